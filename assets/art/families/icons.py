@@ -1,0 +1,217 @@
+"""Cream glyphs for buttons, and the full-colour tokens of the wallet and the shop."""
+
+from drawing import CONDENSED, CREAM, GOLD_DARK, GOLD_LIGHT, NAVY
+from kit import (
+    BLACK, BRASS, GLOSS, POLISHED, UMBER, WHITE, at, box, clip, dashes, disc, down, effect, glow, group, line,
+    mask, mirrored, outward, oval, polar, ring, shadow, shape, soft, sparkle, sprite, star, suit, suit_lattice,
+)
+
+CARD_RED = "#cf1f32"
+
+
+def glyph(*stencil):
+    """Paints a stencil, in which white is ink and black cuts it away, and gives it a dark edge and a shadow."""
+    edge = effect(
+        '<feGaussianBlur in="SourceAlpha" stdDeviation="1.3"/>'
+        '<feColorMatrix values="0 0 0 0 0.04 0 0 0 0 0.06 0 0 0 0 0.16 0 0 0 6 -0.45" result="edge"/>'
+        '<feGaussianBlur stdDeviation="0.9"/><feOffset dy="2"/>'
+        '<feMerge><feMergeNode/><feMergeNode in="edge"/></feMerge>'
+    )
+    ink = box(0, 0, 72, 72, 0, down((0.2, WHITE), (0.5, CREAM), (0.9, "#e6d3a6")), mask=mask(*stencil))
+    return sprite(72, 72, group(ink, filter=edge, opacity=0.72), ink)
+
+
+def solid(outline, rounding=4):
+    return shape(outline, WHITE, stroke=WHITE, stroke_width=rounding)
+
+
+def apart(outline):
+    """A stencil shape that clears a gap around itself."""
+    return shape(outline, WHITE, stroke=BLACK, stroke_width=5.5, paint_order="stroke")
+
+
+def card(x, y, turn, sign=None, scale=1):
+    blank = apart("M-12-23H12Q17-23 17-18V18Q17 23 12 23H-12Q-17 23-17 18V-18Q-17-23-12-23Z")
+    return at(x, y, blank, suit(sign, 0, 0, 21, BLACK) if sign else "", turn=turn, scale=scale)
+
+
+def chip_stack(x, y, count, scale=1):
+    side = apart("M-15-6A15 6.5 0 0 1 15-6V0A15 6.5 0 0 1-15 0Z")
+    spots = line("M-9 1V6M0 2V7M9 1V6", BLACK, 1.6, "butt")
+    chips = (at(0, -8.5 * i, side, spots) for i in range(count))
+    top = oval(0, 2.5 - 8.5 * count, 8.5, 3, "none", stroke=BLACK, stroke_width=1.8)
+    return at(x, y, *chips, top, scale=scale)
+
+
+def stencils():
+    chevron = line("M45 14L23 35L45 56", WHITE, 12)
+    bubble = solid("M20 12H52Q63 12 63 23V38Q63 49 52 49H35L20 61V49Q9 49 9 38V23Q9 12 20 12Z", 2)
+    return {
+        "pause": [mirrored(box(17, 12, 14, 46, 4, WHITE), axis=36)],
+        "back": [solid("M10 35L33 13V28H61V42H33V57Z", 5)],
+        "close": [line("M18 17L54 53M54 17L18 53", WHITE, 12)],
+        "check": [line("M14 37L29 52L58 19", WHITE, 12)],
+        "plus": [line("M36 15V55M16 35H56", WHITE, 13)],
+        "left": [chevron],
+        "right": [at(72, 70, chevron, turn=180)],
+        "clear": [
+            disc(36, 35, 29, WHITE),
+            ring(36, 35, 24, BLACK, 4.5, stroke_dasharray=dashes(24, 8, 0.4), transform="rotate(-9 36 35)"),
+            disc(36, 35, 19, BLACK),
+            line("M28 27L44 43M44 27L28 43", WHITE, 7),
+        ],
+        "repeat": [
+            group(line("M15 30A21.5 21.5 0 0 1 50 19", WHITE, 8.5), solid("M61 11V30H42Z", 3),
+                  transform=f"rotate({turn} 36 35)")
+            for turn in (0, 180)
+        ],
+        "deal": [card(27, 33, -14), card(44, 37, 12, "spade")],
+        "hit": [
+            card(29, 32, -8, scale=1.08), suit("spade", 27, 28, 21, BLACK, -8),
+            line("M52 39V60M41.5 49.5H62.5", BLACK, 15), line("M52 39V60M41.5 49.5H62.5", WHITE, 9),
+        ],
+        "stand": [
+            line("M26 40L23.5 16M35.5 38V10M44.5 39L47.5 14M52.5 44L58.5 25", WHITE, 8.4),
+            line("M11 37L25 54", WHITE, 9.5),
+            solid("M23 37H54L55 44Q53 63 38 63Q28 63 22 54Z", 2.5),
+            line("M29 45Q36 47 37 54", BLACK, 1.5),
+        ],
+        "double": [chip_stack(21, 57, 2), chip_stack(51, 57, 5), solid("M20 8L31 21H24V30H16V21H9Z", 2.5)],
+        "split": [
+            card(20, 44, -13, "spade", 0.74), card(52, 44, 13, "heart", 0.74),
+            mirrored(line("M31 14H20", WHITE, 5.5), solid("M10 14L20 7V21Z", 2), axis=36),
+        ],
+        "surrender": [
+            line("M15 12V62", WHITE, 6), disc(15, 10, 5, WHITE),
+            solid("M23 15C36 7 46 22 62 13V41C46 50 36 35 23 43Z", 3),
+        ],
+        "insurance": [
+            solid("M36 7Q47 15 60 15C61 39 55 54 36 64C17 54 11 39 12 15Q25 15 36 7Z", 2),
+            line("M25 35L33 43L48 26", BLACK, 6),
+        ],
+        "all_in": [chip_stack(36, 41, 4, 0.95), chip_stack(19, 53, 3, 0.9), chip_stack(53, 53, 3, 0.9),
+                   chip_stack(36, 60, 1, 0.95)],
+        "leave": [
+            line("M45 21V11H12V57H45V48", WHITE, 5), apart("M9 9L31 16V66L9 59Z"), disc(25, 41, 2.4, BLACK),
+            solid("M38 31H52V23L65 35L52 47V39H38Z", 2.5),
+        ],
+        "speech": [bubble, *(disc(x, 31, 4, BLACK) for x in (23, 36, 49))],
+        "muted": [bubble, line("M12 8L61 59", BLACK, 14), line("M12 8L61 59", WHITE, 6.5)],
+        "warning": [solid("M36 12L62 57H10Z", 9), line("M36 25V41", BLACK, 7), disc(36, 52, 4, BLACK)],
+    }
+
+
+def token(*face):
+    """A thick gold coin of radius 43 round the origin."""
+    return (
+        shadow(disc(0, 2, 43, BLACK), drop=2, spread=1.2)
+        + disc(0, 3.5, 43, "#8a5a12", stroke=UMBER, stroke_width=1.5)
+        + disc(0, 0, 43, POLISHED, stroke=UMBER, stroke_width=1.2)
+        + "".join(face)
+        + shape("M-40-6A40.5 40.5 0 0 1 40-6Q0-22-40-6Z", GLOSS, opacity=0.5)
+    )
+
+
+def chip():
+    return token(
+        disc(0, 0, 40, down("#f5483f", "#a8122a")),
+        ring(0, 0, 34.5, GOLD_LIGHT, 11, stroke_dasharray=dashes(34.5, 8, 0.42), transform="rotate(-9.5)"),
+        disc(0, 0, 27, BRASS, stroke="#6d0c18", stroke_width=1.5),
+        disc(0, 0, 22.5, down("#e5a52c", "#ffe38a"), stroke=GOLD_DARK),
+        suit("spade", 0, 0.5, 29, GOLD_LIGHT), suit("spade", 0, -1, 29, down("#d92533", "#8c0f22")),
+    )
+
+
+def vip():
+    crown = "M-19 11L-24-12L-11-2L0-19L11-2L24-12L19 11Z"
+    return token(
+        ring(0, 0, 39, GOLD_LIGHT, 2.2, stroke_dasharray="0 6.81", stroke_linecap="round"),
+        disc(0, 0, 35, outward("#a04ff0", "#35106b", centre=(0.5, 0.3), radius=0.75), stroke=UMBER, stroke_width=1.5),
+        shadow(shape(crown, BLACK), box(-20, 12, 40, 7, 3, BLACK), drop=2, spread=1),
+        shape(crown, BRASS, stroke=GOLD_LIGHT),
+        box(-20, 12.5, 40, 6.5, 3, BRASS),
+        *(disc(x, y, 3.6, GOLD_LIGHT) for x, y in ((-24, -13), (0, -20), (24, -13))),
+        suit("diamond", 0, 2, 13, CARD_RED),
+        sparkle(29, -30, 11),
+    )
+
+
+def gold_wheel():
+    wedge = "M0 0L34 0A34 34 0 0 1 {:.2f} {:.2f}Z".format(*polar(34, 36))
+    colours = ("#ffe58a", "#d98f14")
+    return token(
+        ring(0, 0, 38.3, "#a96a12", 6),
+        *(at(0, 0, shape(wedge, colours[i % 2], stroke="#8a5a12", stroke_width=0.8), turn=36 * i) for i in range(10)),
+        ring(0, 0, 34, UMBER, 1.3),
+        *(disc(*polar(38.3, 30 * i), 2.5, "#fffbe6") for i in range(12)),
+        disc(0, 0, 11, BRASS, stroke=UMBER), star(0, 0, 8, 3.6, CARD_RED),
+    ) + shape("M-9-43H9L0-22Z", down("#ff6a5a", "#b5142a"), stroke=UMBER, stroke_width=1.5)
+
+
+def piggy():
+    edge = {"stroke": "#7d2148", "stroke_width": 2.2}
+    skin = outward("#ffd9e2", (0.55, "#ff9dba"), "#e0578a", centre=(0.42, 0.25), radius=0.8)
+    limb = down("#ffa9c2", "#e0608f")
+    eyes = (
+        oval(x, y, 4.6, 6.2, "#3a1230") + disc(x - 1.4, y - 2.3, 1.9, WHITE) + disc(x + 1.5, y + 2.4, 0.9, WHITE)
+        for x, y in ((31, 60), (61, 62))
+    )
+    return sprite(
+        144, 128,
+        oval(74, 119, 48, 5, BLACK, opacity=0.45, filter=soft(1.8)),
+        *(line("M121 70C134 74 141 60 133 57C126 55 126 69 139 69", colour, width)
+          for colour, width in ((edge["stroke"], 7), ("#ff9dba", 3.2))),
+        *(box(x, 92, 18, 24, 7, "#cf5080", **edge) for x in (33, 80)),
+        shape("M27 50Q16 36 21 22Q39 22 49 36Z", limb, **edge),
+        shape("M30 43Q24 36 26 28Q35 29 40 36Z", "#d94a80"),
+        *(box(x, 94, 20, 27, 8, limb, **edge) for x in (52, 95)),
+        oval(71, 71, 54, 41, skin, **edge),
+        line("M76 106Q109 103 119 79", "#ffc4d6", 2.5, opacity=0.6),
+        oval(104, 52, 11, 5, WHITE, opacity=0.55, transform="rotate(38 104 52)"),
+        shape("M58 43Q61 26 76 22Q85 37 77 53", limb, **edge),
+        shape("M65 43Q67 33 74 29Q78 38 74 48Z", "#d94a80"),
+        line("M86 39Q97 40 106 46", "#5a1434", 5),
+        group(at(99, 25, token(disc(0, 0, 32, down("#e5a52c", "#ffe38a"), stroke=GOLD_DARK, stroke_width=3),
+                               star(0, 1, 23, 10, "#b8761a")), scale=0.43),
+              clip_path=clip(shape("M70 0H130V56L106 46Q97 40 86 39H70Z", BLACK))),
+        *eyes,
+        glow(74, 80, 13, "#ff4f86", 0.7),
+        line("M43 97Q55 100 62 89", edge["stroke"], 2.2),
+        oval(37, 82, 19, 13.5, "#d9588a", **edge),
+        oval(35, 80, 18, 12.5, down("#ffc6d6", "#ff86ab"), **edge),
+        *(oval(x, 80, 2.8, 4.6, "#8f2551") for x in (28, 41)),
+        sparkle(120, 13, 9, GOLD_LIGHT),
+    )
+
+
+def app():
+    def playing_card(x, y, turn, rank, sign, colour):
+        return at(
+            x, y,
+            shadow(box(-52, -72, 104, 144, 11, BLACK), drop=4, spread=4),
+            box(-52, -72, 104, 144, 11, down(WHITE, "#ece2cb"), stroke="#b5a988"),
+            f'<text x="-31" y="-34" text-anchor="middle" font-size="42" fill="{colour}" {CONDENSED}>{rank}</text>',
+            suit(sign, -31, -16, 22, colour), suit(sign, 9, 15, 60, colour),
+            turn=turn,
+        )
+
+    felt = box(15, 15, 226, 226, 44, outward("#27b866", "#07502c", centre=(0.5, 0.35), radius=0.75), stroke=UMBER)
+    return sprite(
+        256, 256,
+        box(6, 6, 244, 244, 53, POLISHED, stroke=UMBER, stroke_width=2),
+        felt,
+        box(15, 15, 226, 226, 44, suit_lattice(48, 14, WHITE), opacity=0.07),
+        playing_card(94, 118, -14, "J", "heart", CARD_RED),
+        playing_card(164, 116, 11, "A", "spade", NAVY),
+        at(80, 188, chip(), scale=0.95),
+        sparkle(222, 58, 17),
+    )
+
+
+def sprites():
+    for name, stencil in stencils().items():
+        yield f"icons/{name}", glyph(*stencil)
+    for name, picture in (("chip", chip), ("vip", vip), ("gold_wheel", gold_wheel)):
+        yield f"icons/{name}", sprite(96, 96, at(48, 45.5, picture()))
+    yield "icons/piggy", piggy()
+    yield "icons/app", app()

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "platform/InputEvent.h"
+
+struct SDL_Window;
+
+namespace Desktop {
+
+class SdlWindow {
+public:
+    enum class Kind { Visible, Offscreen };
+    enum class Notice { Closed, Minimised, Restored, Exposed };
+    using Event = std::variant<Notice, Platform::InputEvent>;
+
+    struct Size {
+        int width, height;
+    };
+
+    /// Throws Platform::StartupError if a visible window is wanted and there is no display.
+    SdlWindow(Kind kind, Size size);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* Handle() const { return window; }
+    Size PixelSize() const;
+    void SetIcon(const char* pngFile);
+
+    /// The next event, or nothing if none is waiting.
+    std::optional<Event> Poll();
+    /// Sleeps until there is an event.
+    void Wait();
+
+private:
+    Platform::InputEvent At(Platform::InputEvent::Kind kind, int x, int y) const;
+
+    SDL_Window* window = nullptr;
+};
+
+}  // namespace Desktop

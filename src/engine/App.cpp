@@ -1,0 +1,111 @@
+#include "engine/App.h"
+
+#include "engine/ui/Stage.h"
+#include "platform/Audio.h"
+#include "platform/Store.h"
+#include "platform/Web.h"
+
+namespace Engine {
+
+App::App(const Platform::Services& services, Random& chance, Vec2 screenSize)
+    : Services(services),
+      Chance(chance),
+      Screen{.Size = screenSize},
+      Sprites(services.graphics, services.resources / "art"),
+      Glyphs(services.graphics, services.fonts, services.resources / "fonts"),
+      Localisation(services.resources / "data" / "text") {
+    current = this;
+}
+
+App::~App() {
+    SetPaused(true);
+    Scenes.Clear();
+    FlushAll();
+    current = nullptr;
+}
+
+void App::Launch(std::string scene) {
+    ReportPause(false);
+    Scenes.Load(std::move(scene));
+    Scenes.SwitchIfAsked();
+    FlushAll();
+}
+
+void App::Frame(double seconds) {
+    if (paused) return;
+    seconds = std::clamp(seconds, 0.0, LongestFrame);
+    deltaTime = static_cast<float>(seconds);
+    time += seconds;
+    ++frameCount;
+
+    Services.web.Poll();
+    Input.Dispatch();
+    Scenes.StartNewComponents();
+    for (; physicsTime + PhysicsStep <= time + TimeTolerance; physicsTime += PhysicsStep) {
+        SceneTree::Call(Scenes.fixedUpdaters, &Component::OnFixedUpdate);
+    }
+    SceneTree::Call(Scenes.updaters, &Component::OnUpdate);
+    Tweens.Update(time);
+    Routines.Update(time, frameCount);
+    Scenes.StartNewComponents();
+    SceneTree::Call(Scenes.lateUpdaters, &Component::OnLateUpdate);
+    Scenes.FreeDestroyed();
+    Scenes.SwitchIfAsked();
+
+    // One sync a frame at most; a second store takes its turn in the next.
+    if (!storesToFlush.empty()) {
+        storesToFlush.front()->Flush();
+        storesToFlush.erase(storesToFlush.begin());
+    }
+}
+
+void App::FlushLater(Platform::Store& store) {
+    if (store.HasUnflushedChanges() && std::ranges::count(storesToFlush, &store) == 0) storesToFlush.push_back(&store);
+}
+
+void App::FlushAll() {
+    for (Platform::Store* store : std::exchange(storesToFlush, {})) store->Flush();
+}
+
+void App::SetPaused(bool value) {
+    if (paused == value) return;
+    paused = value;
+    if (paused) Input.Cancel();
+    ReportPause(paused);
+    FlushAll();
+    Services.audio.SetPaused(paused);
+}
+
+void App::ReportPause(bool value) {
+    for (const Ref<Component>& component : Scenes.AllComponents()) {
+        if (component->IsLive()) component->OnApplicationPause(value);
+    }
+}
+
+void App::Resize(Vec2 screenSize) {
+    if (screenSize == Screen.Size || screenSize.x < 1 || screenSize.y < 1) return;
+    Screen.Size = screenSize;
+    Glyphs.ReleaseTextures();
+    for (const Ref<Component>& component : Scenes.AllComponents()) {
+        if (component.IsAlive()) component->OnScreenChanged();
+    }
+}
+
+void App::Compose(Platform::DrawList& frame) {
+    Stage(Stage::For::Drawing).Paint(frame);
+}
+
+bool App::Draw(bool evenIfUnchanged) {
+    Compose(composed);
+    if (composed == shown && !evenIfUnchanged) return false;
+    std::swap(composed, shown);
+    Services.graphics.Show(shown);
+    return true;
+}
+
+bool App::SaveScreenshot(const std::filesystem::path& file) {
+    Compose(composed);
+    return Services.graphics.SavePng(composed, file);
+}
+
+}  // namespace Engine

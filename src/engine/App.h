@@ -1,0 +1,111 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneTree.h"
+#include "engine/core/Screen.h"
+#include "engine/motion/RoutineRunner.h"
+#include "engine/motion/TweenRunner.h"
+#include "engine/text/Glyphs.h"
+#include "engine/text/Localisation.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "platform/Services.h"
+
+namespace Engine {
+
+/// Absorbs rounding, so that thirty frames of a sixtieth are half a second.
+inline constexpr double TimeTolerance = 1e-5;
+
+/// The running engine: one at a time, on one thread. Its host feeds it time and input, and asks it to draw.
+class App {
+public:
+    static constexpr double LongestFrame = 0.1;
+    static constexpr double PhysicsStep = 0.02;
+
+    /// Throws Platform::StartupError if the art, fonts or texts cannot be read.
+    App(const Platform::Services& services, Random& chance, Vec2 screenSize);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    static App& Current() { return *current; }
+
+    // For the host
+
+    /// Reports a first resume to the persistent objects made so far, then opens `scene`.
+    void Launch(std::string scene);
+    /// Advances the game. Does nothing while it is paused.
+    void Frame(double seconds);
+    /// Shows the frame unless it looks like the last one shown, and says whether it did.
+    bool Draw(bool evenIfUnchanged = false);
+    void SetPaused(bool value);
+    bool IsPaused() const { return paused; }
+    void Resize(Vec2 screenSize);
+    bool QuitRequested() const { return quitRequested; }
+
+    // For the game
+
+    /// Seconds of play since launch; it stands still while the game is paused.
+    double Time() const { return time; }
+    float DeltaTime() const { return deltaTime; }
+    uint64_t FrameCount() const { return frameCount; }
+    /// Flushes `store` when the frame ends, so that all a frame's changes become durable together.
+    void FlushLater(Platform::Store& store);
+    bool SaveScreenshot(const std::filesystem::path& file);
+    /// Asks the host to pause the game and end.
+    void Quit() { quitRequested = true; }
+
+    const Platform::Services Services;
+    Random& Chance;
+    Engine::Screen Screen;
+    int TargetFrameRate = 60;
+    SpriteLibrary Sprites;
+    Engine::Glyphs Glyphs;
+    Engine::Localisation Localisation;
+    Engine::Input Input;
+    TweenRunner Tweens;
+    RoutineRunner Routines;
+    SceneTree Scenes;
+
+private:
+    void ReportPause(bool value);
+    void FlushAll();
+    void Compose(Platform::DrawList& frame);
+
+    static inline App* current = nullptr;
+
+    double time = 0, physicsTime = 0;
+    float deltaTime = 0;
+    uint64_t frameCount = 0;
+    bool paused = false, quitRequested = false;
+    std::vector<Platform::Store*> storesToFlush;
+    Platform::DrawList shown, composed;
+};
+
+inline const Platform::Services& Services() {
+    return App::Current().Services;
+}
+
+inline Random& Chance() {
+    return App::Current().Chance;
+}
+
+inline float DeltaTime() {
+    return App::Current().DeltaTime();
+}
+
+/// The text of `term` in the current language.
+inline std::string Translate(std::string_view term) {
+    return App::Current().Localisation.Translate(term);
+}
+
+/// Fills "{0}", "{1:D2}" and their kin, writing numbers as the current language does.
+template <class... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
+    return App::Current().Localisation.Formats().Fill(pattern, {FormatArgument(args)...});
+}
+
+}  // namespace Engine

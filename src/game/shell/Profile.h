@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Game {
+
+/// The header with the player's chips and VIP points. No scene shows one yet.
+class Profile : public Component {
+public:
+    void SetChipsAndVip(bool /*chipsAnim*/, bool /*vipAnim*/) {}
+};
+
+}  // namespace Game

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/table/HandValue.h"
+
+namespace Game {
+
+class Player;
+class ResultLabel;
+class SeatHand;
+
+enum class dealerState { somethingElse, placeingCards };
+
+/// The life of a round, in order. A seat acts only in Betting and Turns.
+enum class RoundPhase { Idle, Betting, Dealing, Turns, DealerPlays, Results };
+
+/// Runs the rounds: who bets, who plays, the dealer's own hand, and the clearing of the table.
+class Dealer : public Component {
+public:
+    using Seats = std::vector<Ref<Player>>;
+
+    Ref<Object> CardsWastePack, CardHolderDealer;
+    Ref<Text> CardCountText;
+    /// Fades the value's label with its plate.
+    Ref<CanvasGroup> CardCountGroup;
+    Ref<ResultLabel> BustLabel;
+    Ref<Object> DealerBank, PiggyShopBtnImage;
+    Ref<Object> BettingPhaseGO, PlayingPhaseGO, InsuranceGO;
+
+    /// In the order dealt: the second is the hole card.
+    Cards ListOfDealerCards;
+    Seats ListOfPlayersOnTable;
+    /// Those that play in this round, from left to right. A seat taken meanwhile waits for the next.
+    Seats ListOfPlayersOnTableRound;
+
+    RoundPhase Phase() const { return phase; }
+    bool RoundIsPlaying() const { return phase != RoundPhase::Idle; }
+    dealerState State() const { return phase == RoundPhase::Dealing ? dealerState::placeingCards : dealerState::somethingElse; }
+    bool ShowsAce() const;
+
+    // The round: Dealer.cpp
+
+    void OnStart() override;
+    void OnUpdate() override;
+    /// Opens the betting for everyone seated.
+    void StartRound();
+    /// Lets the next seat bet or, when all have, deals.
+    void PlayerPressedDeal();
+    void PlayerPressedHit(Player& whichPlayer, std::function<void()> CallbackStand = {});
+    /// The acting hand is done. Ignored unless it is that seat's turn, so that no hand ends twice.
+    void PlayerPressedStand(Player& whichPlayer);
+    /// Takes a leaving seat out of play, and passes its turn on if it has one.
+    void RemoveSeat(Player& seat);
+    /// A card has joined the dealer's hand.
+    void UpdateCardsPoints();
+
+    // What the dealer is seen to do: DealerAnimations.cpp
+
+    void IfInsuranceAvailableShowHideBtn(bool show);
+    void GiveMeMoney(const std::vector<int>& listOfIndexOfChips, Player& toWhom, SeatHand& which);
+    /// Matches the seat's insurance chip for chip.
+    void GiveMeMoneyInsurance(Player& toWhom);
+
+private:
+    enum class Panel { None, Betting, Playing };
+
+    Routine PlaceCards();
+    Routine PlayerTurn();
+    Player* SeatAfter(const Player& seat) const;
+    /// Opens the turn of `seat`, or the dealer's if there is none.
+    void GiveTurnTo(Player* seat);
+    void DealerPlay();
+    Routine Evaluation(HandValue dealer);
+    Routine AllCardsToWastePack();
+    Routine NewRound();
+    void CountFinishedRound();
+    Routine ShowInterstitialAfterTime();
+
+    void ShowPanel(Panel panel);
+    Routine TurnDealersCard();
+    Routine Bust();
+    Routine AnimateInsuranceButton(bool show);
+    void MoveCardsToWastePack();
+
+    RoundPhase phase = RoundPhase::Idle;
+    RoutineHandle insuranceButtonMotion;
+};
+
+}  // namespace Game

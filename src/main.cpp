@@ -1,0 +1,96 @@
+#include <random>
+#include <thread>
+
+#include "desktop/CurlWeb.h"
+#include "desktop/Folders.h"
+#include "desktop/FreeTypeFonts.h"
+#include "desktop/SdlAudio.h"
+#include "desktop/SdlDevice.h"
+#include "desktop/SdlGraphics.h"
+#include "desktop/SdlWindow.h"
+#include "desktop/SqliteStore.h"
+#include "desktop/SystemClock.h"
+#include "engine/App.h"
+#include "platform/Log.h"
+#include "platform/StartupError.h"
+#include "scenes/Boot.h"
+
+namespace {
+
+using Desktop::SdlWindow;
+using Clock = std::chrono::steady_clock;
+
+uint64_t SystemSeed() {
+    std::random_device entropy;
+    return uint64_t{entropy()} << 32 | entropy();
+}
+
+Engine::Vec2 SizeOf(const SdlWindow& window) {
+    const auto [width, height] = window.PixelSize();
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+/// Hands the window's events to the game, and says whether the window has to be painted again.
+bool HandleEvents(SdlWindow& window, Engine::App& app) {
+    bool exposed = false;
+    while (const std::optional<SdlWindow::Event> event = window.Poll()) {
+        if (const auto* input = std::get_if<Platform::InputEvent>(&*event)) {
+            if (!app.IsPaused()) app.Input.Push(*input);
+            continue;
+        }
+        switch (std::get<SdlWindow::Notice>(*event)) {
+            case SdlWindow::Notice::Closed: app.Quit(); break;
+            case SdlWindow::Notice::Minimised: app.SetPaused(true); break;
+            case SdlWindow::Notice::Restored: app.SetPaused(false); [[fallthrough]];
+            case SdlWindow::Notice::Exposed: exposed = true; break;
+        }
+    }
+    app.Resize(SizeOf(window));
+    return exposed;
+}
+
+void Play(SdlWindow& window, Engine::App& app) {
+    for (Clock::time_point previous = Clock::now(); !app.QuitRequested();) {
+        if (app.IsPaused()) {
+            window.Wait();
+            previous = Clock::now();
+        }
+        const bool exposed = HandleEvents(window, app);
+        if (app.IsPaused()) continue;
+
+        const Clock::time_point now = Clock::now();
+        app.Frame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+        const bool drawn = app.Draw(exposed);
+        // A drawn frame is paced by the screen where it can be, so its sleep stops short of the next refresh.
+        const auto period = std::chrono::microseconds(1'000'000 / std::max(app.TargetFrameRate, 1));
+        std::this_thread::sleep_until(now + period - std::chrono::milliseconds(drawn ? 1 : 0));
+    }
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) try {
+    if (argumentCount > 1) throw Platform::StartupError(fmt::format("Unknown argument {}", arguments[1]));
+
+    const std::filesystem::path resources = Desktop::Folders::Resources();
+    Desktop::SqliteStore save(Desktop::Folders::Data() / "save.db");
+    Desktop::SqliteStore preferences(Desktop::Folders::Data() / "preferences.db");
+    SdlWindow window(SdlWindow::Kind::Visible, {1280, 720});
+    window.SetIcon((resources / "art/icons/app@1x.png").c_str());
+    Desktop::SdlGraphics graphics(window);
+    Desktop::FreeTypeFonts fonts;
+    Desktop::SdlAudio audio;
+    Desktop::SystemClock clock;
+    Desktop::SdlDevice device;
+    Desktop::CurlWeb web;
+    Engine::Random chance(SystemSeed());
+
+    Engine::App app({graphics, fonts, audio, clock, device, web, save, preferences, resources}, chance, SizeOf(window));
+    Scenes::Boot(app);
+    app.Launch(Scenes::FirstScene);
+    Play(window, app);
+    return 0;
+} catch (const Platform::StartupError& error) {
+    Platform::Log::Error("{}", error.what());
+    return 1;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/App.h"
+
+namespace Scenes {
+
+inline constexpr const char* FirstScene = "Gameplay";
+
+/// Reads the data files, creates the persistent objects (which loads the save) and registers the scenes.
+/// Throws Platform::StartupError if a data file is missing or malformed.
+void Boot(Engine::App& app);
+
+}  // namespace Scenes

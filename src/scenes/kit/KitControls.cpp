@@ -1,0 +1,93 @@
+#include "engine/ui/ClipRect.h"
+#include "game/shell/widgets/CustomToggle.h"
+#include "scenes/kit/HueSprite.h"
+#include "scenes/kit/Kit.h"
+
+namespace Scenes::Kit {
+namespace {
+
+/// A button's face lies this far above its centre, because of its lip.
+constexpr float FaceLift = 5;
+
+}  // namespace
+
+Button& MakeButton(Object& object, std::string name, ButtonSound::Sound sound) {
+    object.Name = std::move(name);
+    object.Add<ButtonSound>().SoundType = sound;
+    return object.Add<Button>();
+}
+
+Button& AddButton(Object& parent, std::string name, Vec2 at, const ButtonLook& look) {
+    Object& button = AddImage(parent, HueSprite("button", look.hue), at, look.size).Owner();
+    const bool stacked = !look.icon.empty() && look.size.x < 1.8f * look.size.y;
+    if (stacked) {
+        AddImage(button, look.icon, {0, FaceLift + 16}, {56, 56});
+        AddLabel(button, Theme::Outlined, 28, {0, FaceLift - 26}, {look.size.x - 24, 32}).SetTerm(look.term);
+    } else {
+        // Both follow the button's edges, so that it can be resized.
+        const float iconRoom = look.icon.empty() ? 0 : 64;
+        if (iconRoom > 0) AddImage(button, look.icon, {58, FaceLift}, {iconRoom, iconRoom}).Owner().Anchored(Anchor::Left);
+        Object& label = AddLabel(button, Theme::Outlined, 42, {}, {}).SetTerm(look.term).Owner();
+        label.Stretched(26 + iconRoom / 2, 22).At(iconRoom / 2, FaceLift);
+    }
+    return MakeButton(button, std::move(name), look.sound);
+}
+
+Button& AddRoundButton(Object& parent, std::string name, Hue hue, std::string_view icon, Vec2 at, float diameter) {
+    Object& button = AddImage(parent, HueSprite("round", hue), at, {diameter, diameter}).Owner();
+    AddImage(button, icon, {0, 2}, Vec2{diameter, diameter} * 0.52f);
+    return MakeButton(button, std::move(name));
+}
+
+Button& AddTab(Object& parent, std::string name, std::string term, Vec2 at, float width) {
+    Object& object = AddImage(parent, "kit/tab_off", at, {width, Theme::SmallestControl}).Owner();
+    AddLabel(object, Theme::Quiet, 36, {0, 2}, {width - 36, 48}).SetTerm(std::move(term));
+    return MakeButton(object, std::move(name));
+}
+
+void ShowTab(Button& tab, bool selected) {
+    tab.Get<Image>()->Sprite = Sprite(selected ? "kit/tab_on" : "kit/tab_off");
+    tab.Owner().Child(0).Get<Text>()->Style.font = selected ? Theme::Outlined : Theme::Quiet;
+}
+
+CustomToggle& AddSwitch(Object& parent, std::string name, Vec2 at) {
+    constexpr float throwDistance = 36;
+    Object& object = parent.AddChild({}).At(at.x, at.y).Sized(160, Theme::SmallestControl);
+    MakeButton(object, std::move(name));
+    AddImage(object, "kit/switch_track");
+
+    CustomToggle& toggle = object.Add<CustomToggle>();
+    toggle.BackgroundHighlight = AddImage(object, "kit/switch_track_on");
+    toggle.Toggle = AddImage(object, "kit/switch_knob", {-throwDistance, 0});
+    toggle.ToggleHighlight = AddImage(toggle.Toggle->Owner(), "kit/switch_knob_on");
+    toggle.BackgroundHighlight->Tint.a = toggle.ToggleHighlight->Tint.a = 0;
+    toggle.LeftMaxPosOfToggle = -throwDistance;
+    toggle.RightMaxPosOfToggle = throwDistance;
+    toggle.SpeedOfAnim = 0.3f;
+    return toggle;
+}
+
+TextField& AddTextField(Object& parent, std::string name, Vec2 at, float width) {
+    Object& well = AddImage(parent, "kit/inset", at, {width, 96}).Owner();
+    well.Name = std::move(name);
+    well.Add<ClipRect>();
+
+    TextField& field = well.Add<TextField>();
+    field.Label = AddLabel(well, Theme::Body, 40, {}, {width - 56, 56});
+    field.Label->Style.align = Anchor::Left;
+    field.Label->Style.truncates = true;
+
+    Image& caret = AddImage(well, "", {}, {3, 46});
+    caret.Solid = true;
+    caret.Tint = Theme::Gold.WithAlpha(0);
+    caret.Owner().Pivot = {-0.5f, 0.5f};
+    field.Caret = caret;
+    return field;
+}
+
+ScrollView& AddScrollView(Object& parent, ScrollView::Axis axis, Vec2 at, Vec2 size) {
+    Object& window = parent.AddChild("ScrollView").At(at.x, at.y).Sized(size.x, size.y);
+    return window.Add<ScrollView>(axis, window.AddChild("Content").Sized(size.x, size.y));
+}
+
+}  // namespace Scenes::Kit

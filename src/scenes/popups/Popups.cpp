@@ -1,0 +1,16 @@
+#include "scenes/popups/Popups.h"
+
+#include "game/shell/BackBtnHandler.h"
+#include "game/shell/PopupController.h"
+
+namespace Scenes {
+
+void AddPopups(Object& manager, Object& parent) {
+    PopupController& popups = manager.Add<PopupController>();
+    popups.ParentObject = parent;
+    popups.NotEnoughPrefab = ToastTemplate;
+    popups.ExitConfirmationPopupPrefab = ExitConfirmationTemplate;
+    manager.Add<BackBtnHandler>();
+}
+
+}  // namespace Scenes

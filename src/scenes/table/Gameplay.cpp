@@ -1,0 +1,51 @@
+#include "scenes/table/Gameplay.h"
+
+#include "game/progression/AchievementsManager.h"
+#include "game/progression/Missions.h"
+#include "game/progression/Tutorial.h"
+#include "game/shell/RateUsManager.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/SpecialOffersManager.h"
+#include "game/table/Betting.h"
+#include "game/table/Dealer.h"
+#include "game/table/DealerShoe.h"
+#include "game/table/SwitchToMenu.h"
+#include "game/table/Table.h"
+#include "game/table/WastePack.h"
+#include "scenes/popups/Popups.h"
+
+namespace Scenes {
+
+void BuildGameplay(Object& root, const TableData& data) {
+    Object& canvas = Kit::AddCanvas(root);
+    Object& scenery = canvas.Child(0);
+    Object& front = canvas.Child(1);
+
+    Object& manager = root.AddChild("GameplayManager");
+    manager.Tag = "GameplayManager";
+    Table& table = manager.Add<Table>();
+    manager.Add<DealerShoe>();
+    manager.Add<WastePack>();
+    manager.Add<Dealer>();
+    manager.Add<Betting>();
+    manager.Add<SwitchToMenu>();
+    manager.Add<Missions>();
+    manager.Add<AchievementsManager>();
+    manager.Add<Tutorial>();
+    manager.Add<ShopManager>();
+    manager.Add<SpecialOffersManager>();
+    manager.Add<RateUsManager>();
+
+    AddFelt(scenery, manager);
+    AddDealersSide(scenery, manager, data);
+    AddHud(front, manager);
+    AddPanels(front, manager);
+    // Over the panels, so that a chip is seen leaving the rack; under every screen and popup.
+    table.Seats = front.AddChild("Seats");
+    table.Player = SeatTemplate;
+    for (const BotScriptable& bot : data.Bots) table.BotsScriptableAll.push_back(&bot);
+    AddPauseMenu(front, manager);
+    AddPopups(manager, front);
+}
+
+}  // namespace Scenes

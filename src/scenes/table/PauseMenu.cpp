@@ -1,0 +1,22 @@
+#include "game/shell/ScreenMotion.h"
+#include "game/table/SwitchToMenu.h"
+#include "scenes/table/Gameplay.h"
+
+namespace Scenes {
+
+void AddPauseMenu(Object& parent, Object& manager) {
+    SwitchToMenu* menu = manager.Get<SwitchToMenu>();
+    ScreenMotion& screen = Kit::AddScreen(parent, "Pause.Title", Kit::Backdrop::Dimmed);
+    menu->PauseMenu = screen;
+    screen.TopBarBackArrow->Get<Button>()->OnClick.Add(menu, &SwitchToMenu::ClosePauseMenu);
+
+    Object& outside = screen.Content->Owner().AddChild("Close").Stretched();
+    Button& dimmer = outside.Add<Button>();
+    dimmer.OnClick.Add(menu, &SwitchToMenu::ClosePauseMenu);
+
+    Object& panel = Kit::AddPanel(screen.Content->Owner(), {0, -30}, {640, 420});
+    Kit::AddButton(panel, "Resume", {0, 72}, {Kit::Hue::Green, "Pause.Resume", "icons/deal", {480, 120}}).OnClick.Add(menu, &SwitchToMenu::ClosePauseMenu);
+    Kit::AddButton(panel, "Leave", {0, -72}, {Kit::Hue::Red, "Pause.Leave", "icons/leave", {480, 120}}).OnClick.Add(menu, &SwitchToMenu::OpenLeaveTableOffer);
+}
+
+}  // namespace Scenes

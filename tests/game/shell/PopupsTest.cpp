@@ -1,0 +1,86 @@
+#include "game/progression/VipPopup.h"
+#include "game/shell/BackBtnHandler.h"
+#include "game/shell/PopupController.h"
+#include "scenes/popups/Popups.h"
+#include "support/TableTest.h"
+
+namespace {
+
+using namespace Game;
+
+class Popups : public Testing::TableTest {
+protected:
+    void Back() {
+        Do("back");
+        Wait(0.6);
+    }
+
+    void Load(const std::string& name, const Template& scene) {
+        driver->Game.App.Scenes.Register(name, scene);
+        driver->Game.App.Scenes.Load(name);
+        Wait(0.1);
+    }
+};
+
+TEST_F(Popups, TheBackKeyClosesWhatOpenedLast) {
+    Open();
+    Back();
+    EXPECT_TRUE(CanPress("Leave"));
+    EXPECT_FALSE(CanPress("Deal"));
+    Play("Leave");
+    EXPECT_THAT(driver->Game.Controls(), testing::UnorderedElementsAre("Quit", "No"));
+    Back();
+    EXPECT_TRUE(CanPress("Leave"));
+    Back();
+    EXPECT_TRUE(CanPress("Deal"));
+
+    // However fast it is pressed, and however the menu was opened, it goes on taking turns.
+    Do("tap Pause");
+    for (int i = 0; i < 4; ++i) Do("back");
+    Play("Close");
+    EXPECT_TRUE(CanPress("Deal"));
+    Back();
+    EXPECT_TRUE(CanPress("Leave"));
+}
+
+TEST_F(Popups, QuittingPausesFirstSoThatAnUndealtBetIsKept) {
+    Open();
+    Bet(750);
+    for (const char* control : {"Pause", "Leave", "Quit"}) Play(control);
+    EXPECT_TRUE(driver->Game.App.QuitRequested());
+    EXPECT_EQ(Balance(), 10'000);
+}
+
+TEST_F(Popups, EachSceneStartsTheBackKeyAfresh) {
+    Open();
+    Back();
+    driver->Game.App.Scenes.Load("Gameplay");
+    Wait(0.1);
+    Back();
+    EXPECT_TRUE(CanPress("Leave"));
+
+    Load("WithoutPopups", [](Object& root) { root.Add<BackBtnHandler>(); });
+    Back();
+    EXPECT_THAT(driver->Game.Controls(), testing::IsEmpty());
+
+    Load("WithPopups", [](Object& root) { Scenes::AddPopups(root, root); });
+    Back();
+    EXPECT_TRUE(CanPress("Quit"));
+    Back();
+    EXPECT_THAT(driver->Game.Controls(), testing::IsEmpty());
+}
+
+TEST_F(Popups, AChangeOfVipPointsOpensOnePopup) {
+    Open();
+    int opened = 0;
+    Managers<PopupController>().VipPopupPrefab = [&](Object& popup) {
+        popup.Add<VipPopup>();
+        ++opened;
+    };
+    SaveSystem::Instance->VipPoints = 1600;
+    Wait(1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Saved("LastVipIndex"), 1600);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "driver/Driver.h"
+#include "game/state/GameUtil.h"
+#include "game/state/SaveSystem.h"
+#include "game/table/Betting.h"
+#include "game/table/Dealer.h"
+#include "game/table/Player.h"
+
+namespace Testing {
+
+/// The real game at a table, played through its controls.
+class TableTest : public testing::Test {
+protected:
+    using Strings = std::vector<std::string>;
+
+    /// Starts a new game, and waits for the table to settle.
+    void Open(Strings sets = {}, uint64_t seed = 1, Engine::Vec2 size = {1280, 720}) {
+        driver.reset();
+        driver.emplace(Drive::Options{.Seed = seed, .Size = size, .Sets = std::move(sets)});
+        Wait(0.6);
+    }
+
+    /// The same with the first seed that seats exactly that many bots.
+    void OpenWithBots(size_t bots, Strings sets = {"Table=1"}) {
+        for (uint64_t seed = 1; seed == 1 || Dealer().ListOfPlayersOnTable.size() != bots; ++seed) Open(sets, seed);
+    }
+
+    nlohmann::json Do(const std::string& command) {
+        nlohmann::json answer = driver->Execute(command);
+        EXPECT_EQ(answer["ok"], true) << command << ": " << answer;
+        return answer;
+    }
+
+    void Wait(double seconds) { driver->Game.Wait(seconds); }
+
+    void WaitUntil(const std::function<bool()>& condition, double atMost = 60) {
+        for (double waited = 0; !condition(); waited += Drive::Simulation::FrameTime) {
+            ASSERT_LT(waited, atMost) << "still waiting at " << TableState();
+            driver->Game.Frame();
+        }
+    }
+
+    void WaitFor(Game::RoundPhase phase) {
+        WaitUntil([&] { return Dealer().Phase() == phase; });
+    }
+
+    bool CanPress(const std::string& control) { return std::ranges::count(driver->Game.Controls(), control) > 0; }
+
+    /// Waits for the control to come, taps it, and lets what it starts finish.
+    void Play(const std::string& control) {
+        WaitUntil([&] { return CanPress(control); });
+        Do("tap " + control);
+        Wait(1.15);
+    }
+
+    void Bet(int64_t amount) {
+        WaitUntil([&] { return CanPress("Deal"); });
+        Wait(0.45);
+        for (const int chip : Game::GameUtil::GetListOfChipsIndexModCal(amount)) Do(fmt::format("tap Chip{}", chip));
+        Wait(0.45);
+    }
+
+    /// Bets, deals these cards (in the order they leave the shoe) and waits for the first turn.
+    void Deal(int64_t bet, const std::string& cards) {
+        Bet(bet);
+        Do("cards " + cards);
+        Do("tap Deal");
+        WaitFor(Game::RoundPhase::Turns);
+    }
+
+    void FinishRound() {
+        WaitUntil([&] { return Dealer().Phase() <= Game::RoundPhase::Betting; });
+    }
+
+    /// Takes both free chairs and pushes a round, after which they join in.
+    void TakeThreeSeats() {
+        Do("tap Chair0");
+        Do("tap Chair2");
+        Deal(Game::GameUtil::GetMinBetAtTable(Game::SaveSystem::Instance->Table), "10 10 10 10");
+        Play("Stand");
+        FinishRound();
+    }
+
+    /// Bets the same on all three, and waits for the first turn.
+    void DealThreeSeats(int64_t bet, const std::string& cards) {
+        for (int seat = 0; seat < 2; ++seat) {
+            Bet(bet);
+            Do("tap Deal");
+        }
+        Deal(bet, cards);
+    }
+
+    /// As the store has it.
+    template <class T = int32_t>
+    T Saved(std::string_view key) {
+        return driver->Save->Get<T>(key, T{-1});
+    }
+    int64_t Balance() { return Saved<int64_t>("ChipsInGame"); }
+    nlohmann::json TableState() { return driver->State()["table"]; }
+
+    Strings Texts() {
+        Strings texts;
+        for (const auto& label : driver->Game.Texts()) texts.push_back(label.text);
+        return texts;
+    }
+
+    template <class T>
+    T& Managers() {
+        return *Game::GameUtil::GetSceneManager()->Get<T>();
+    }
+    Game::Dealer& Dealer() { return Managers<Game::Dealer>(); }
+    Game::Player* Acting() { return Managers<Game::Betting>().PlayerWhichBetting.Get(); }
+
+    std::optional<Drive::Driver> driver;
+};
+
+}  // namespace Testing
