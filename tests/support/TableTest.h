@@ -55,7 +55,7 @@ protected:
     void Play(const std::string& control) {
         WaitUntil([&] { return CanPress(control); });
         Do("tap " + control);
-        Wait(1.15);
+        Wait(1.5);
     }
 
     void Bet(int64_t amount) {

@@ -53,8 +53,11 @@ void Image::Draw(Painter& painter) {
     const auto slice = Sprite.Slice();
     const Vec2 size = rect.Size(), native = Sprite.Size();
     if (slice == SpriteRecord::Borders{}) {
-        const auto texture = painter.TextureOf(Sprite, std::max(size.x / native.x, size.y / native.y));
-        if (texture) DrawCell(painter, texture, {rect, Painter::WholeTexture});
+        const Vec2 stretch{size.x / native.x, size.y / native.y};
+        const float enlargement = std::max(stretch.x, stretch.y);
+        const Vec2 shown = Crops ? stretch / enlargement : Vec2{1, 1};
+        const auto texture = painter.TextureOf(Sprite, enlargement);
+        if (texture) DrawCell(painter, texture, {rect, Rect::Around({0.5f, 0.5f}, {shown.x, -shown.y})});
         return;
     }
 

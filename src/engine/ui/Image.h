@@ -17,6 +17,8 @@ public:
     Engine::Sprite Sprite;
     /// With no sprite an image shows nothing, or a plain rectangle of its tint if this is set.
     bool Solid = false;
+    /// Keeps the sprite's proportions, by cropping it to the rectangle.
+    bool Crops = false;
     /// The part that is drawn, from 0 to 1.
     float FillAmount = 1;
     Fill FillMethod = Fill::LeftToRight;

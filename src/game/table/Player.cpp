@@ -15,11 +15,6 @@
 #include "game/table/Table.h"
 
 namespace Game {
-namespace {
-
-constexpr Color LitBalance = Color::Bytes(226, 255, 0), IdleBalance = Color::Bytes(160, 215, 224);
-
-}  // namespace
 
 void Player::OnStart() {
     if (Bot) return;
@@ -31,9 +26,8 @@ void Player::SetUpPlayer() {
     LeaveBtn->Owner().SetActive(FreeChair || (!Bot && Table::IsMultiplayer()));
     ChipBalanceGO->SetActive(!FreeChair);
     // Without a name plate, the avatar and the leave button close ranks under the bet spot.
-    if (FreeChair) PlayerAvatar->AnchoredPosition.x = -PlayerAvatar->Size().x / 2;
+    if (FreeChair) PlayerAvatar->AnchoredPosition += {60, -10};
     LeaveBtn->Owner().AnchoredPosition = PlayerAvatar->AnchoredPosition + Vec2{FreeChair ? 120.f : 350.f, 0};
-    HighLightPlayer(IsActing());
     Start(ShowBetArea());
     SetName();
     SetChips();

@@ -17,6 +17,8 @@ enum class updateProfitType { Win, Lose };
 /// leaves the balance the moment it is placed, and it leaves its stake the moment it is sent away.
 class Player : public Component {
 public:
+    static constexpr Color LitBalance = Color::Bytes(226, 255, 0), IdleBalance = Color::Bytes(160, 215, 224);
+
     // Set by the seat's template.
     Ref<SeatHand> MainHand, SplitHand;
     Ref<Object> BetChipsHolder, InsuranceBetHolder;

@@ -16,6 +16,7 @@ void SeatHand::Recount(float centreX) {
     Owner().LocalMoveX(centreX - middle, 0.2f);
     Dressing->Owner().LocalMoveX(middle, 0.2f);
     Dressing->Fade(1, 0.2f);
+    HighLightFoCards->Fade(1, 0.2f);
     HighLightFoCards->Owner().Resize({width, 184}, 0.13f);
     CardCountBackground->Owner().Resize({width, 30}, 0.2f);
 }
@@ -41,6 +42,7 @@ Cards SeatHand::TakeCards() {
 }
 
 Routine SeatHand::ClearAway() {
+    HighLightFoCards->Tint.a = 0;
     co_await Seconds(WastePack::CollectTime);
     Label->Hide();
     co_await Dressing->Fade(0, 0.2f);

@@ -1,10 +1,18 @@
 #include "scenes/kit/Kit.h"
 
-#include "engine/ui/ClipRect.h"
 #include "game/shell/widgets/ProgressBar.h"
 #include "scenes/kit/HueSprite.h"
 
 namespace Scenes::Kit {
+namespace {
+
+/// Stretches a bar's fill back to the start of its track as the bar slides, so that both its ends stay round.
+class TrailingFill : public Component {
+public:
+    void OnLateUpdate() override { Owner().SizeDelta.x = Owner().AnchoredPosition.x; }
+};
+
+}  // namespace
 
 Image& AddImage(Object& parent, std::string_view sprite, Vec2 at, Vec2 size) {
     Object& object = parent.AddChild(std::string(sprite)).At(at.x, at.y);
@@ -45,11 +53,9 @@ Text& AddRibbon(Object& parent, Hue hue, Vec2 at, float width) {
 ProgressBar& AddBar(Object& parent, Color color, Vec2 at, float width) {
     Object& track = AddImage(parent, "kit/bar_track", at, {width, 32}).Owner();
     Object& window = track.AddChild("Window").Stretched(4, 4);
-    window.Add<ClipRect>();
-
-    // The fill waits to the left of the window, and slides in.
     const Vec2 inside = window.Size();
-    Image& fill = AddImage(window, "kit/bar_fill", {}, inside);
+    Image& fill = AddImage(window, "kit/bar_fill", {}, {0, inside.y});
+    fill.Owner().Add<TrailingFill>();
     fill.Tint = color;
     fill.Owner().Anchored(Anchor::Left).Pivot = Anchor::Right;
 

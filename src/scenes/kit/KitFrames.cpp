@@ -11,7 +11,7 @@ namespace {
 /// Covers the screen, a notch's strip included, and takes every touch from the moment it is there.
 Image& AddBackdrop(Object& parent, Backdrop kind) {
     Image& backdrop = AddImage(parent, kind == Backdrop::Opaque ? "kit/backdrop" : "");
-    backdrop.Solid = true;
+    backdrop.Solid = backdrop.Crops = true;
     backdrop.Tint = (kind == Backdrop::Opaque ? White : Theme::Night).WithAlpha(0);
     backdrop.Owner().Stretched(-200, 0).Add<TouchTarget>().CatchesWhenClear = true;
     return backdrop;

@@ -9,7 +9,7 @@ namespace Scenes {
 namespace {
 
 constexpr Vec2 CardSize{132, 182};
-constexpr Vec2 TrayAt{0, 478}, DiscardAt{-400, 412}, ShoeAt{450, 400}, GaugeAt{640, 290}, HandAt{0, 318};
+constexpr Vec2 TrayAt{0, 480}, DiscardAt{-410, 414}, ShoeAt{560, 382}, GaugeAt{750, 262}, HandAt{0, 324};
 
 void CardTemplate(Object& card) {
     card.Name = "Card";

@@ -6,9 +6,9 @@ namespace Scenes {
 namespace {
 
 /// The centre of each place's bet spot.
-constexpr std::array<Vec2, Table::SeatCount> BetSpots{{{-560, -108}, {0, -188}, {560, -108}}};
+constexpr std::array<Vec2, Table::SeatCount> BetSpots{{{-548, -98}, {0, -188}, {548, -98}}};
 /// The chairs stand at the rail, turned towards the dealer.
-constexpr std::array<Vec2, Table::SeatCount> Chairs{{{-600, -276}, {0, -352}, {600, -276}}};
+constexpr std::array<Vec2, Table::SeatCount> Chairs{{{-618, -318}, {0, -412}, {618, -318}}};
 constexpr std::array<float, Table::SeatCount> ChairAngles{-22, 0, 22};
 
 std::vector<Table::City> Cities() {
@@ -23,7 +23,7 @@ std::vector<Table::City> Cities() {
 
 /// The rules are lettered on circles about one hub, far above the table.
 Text& AddLettering(Object& parent, float size, float radius, float length) {
-    constexpr float hub = 1700;
+    constexpr float hub = 1714;
     constexpr Color ink = Color::Hex(0xf6d77f);
     Text& text = Kit::AddLabel(parent, {.top = ink, .bottom = ink, .tracking = 0.03f}, size, {0, hub - radius}, {length, size + 8});
     text.Style.arcRadius = radius;
@@ -42,10 +42,8 @@ Table::Place AddPlace(Object& parent, Table& table, int position) {
 
     ScaleAnim& beckon = plus.Add<ScaleAnim>();
     beckon.autoStart = true;
-    beckon.playOnce = false;
     beckon.speedOfAnim = 0.6f;
     beckon.strength_X = beckon.strength_Y = 0.15f;
-    beckon.delayBetweenAnimations = 4;
 
     Button& button = Kit::MakeButton(chair, fmt::format("Chair{}", position));
     button.ShowsState = false;
@@ -64,7 +62,7 @@ void AddFelt(Object& parent, Object& manager) {
     table.TableBuilding = Kit::AddImage(parent, "", {0, -55}, {1190, 340});
     table.TableBuilding->Tint.a = 0.16f;
 
-    Kit::AddImage(parent, "table/felt_lines", {0, 215});
+    Kit::AddImage(parent, "table/felt_lines", {0, 229});
     table.TableInfoText = AddLettering(parent, 46, 1505, 620);
     table.TableInfoDealerText = AddLettering(parent, 27, 1547, 760);
     AddLettering(parent, 27, 1590, 560).SetTerm("Felt.Insurance");

@@ -28,8 +28,8 @@ void Bind(Betting& betting, Button& button, std::function<void(Betting&)> press)
 }
 
 ScrollView& AddRack(Object& dock, Betting& betting) {
-    Object& well = Kit::AddImage(dock, "kit/inset", {-125, Row}, {1010, 130}).Owner();
-    ScrollView& rack = Kit::AddScrollView(well, ScrollView::Axis::Horizontal, {}, {998, 130});
+    Object& well = Kit::AddImage(dock, "kit/inset", {-85, Row}, {1090, 130}).Owner();
+    ScrollView& rack = Kit::AddScrollView(well, ScrollView::Axis::Horizontal, {}, {1078, 130});
     ChipsForTable& chips = rack.Content->Add<ChipsForTable>();
 
     for (int index = 0; index < std::ssize(GameEconomy::ChipValues); ++index) {
@@ -57,11 +57,11 @@ Object& AddBettingPanel(Object& parent, Betting& betting) {
     Bind(betting, add("Repeat", -708, Hue::Blue, "Game.Repeat", "icons/repeat"), &Betting::RepeatBet);
     betting.Get<Table>()->chipScroll = AddRack(dock, betting);
 
-    Object& twice = Kit::AddButton(dock, "DoubleBet", {458, Row}, {.hue = Hue::Gold, .size = {140, 128}}).Owner();
+    Object& twice = Kit::AddButton(dock, "DoubleBet", {538, Row}, {.hue = Hue::Gold, .size = {140, 128}}).Owner();
     twice.Child(0).Get<Text>()->Set("<size=60>×2");
     Bind(betting, *twice.Get<Button>(), &Betting::DoubleBet);
 
-    Button& deal = Kit::AddButton(dock, "Deal", {724, Row}, {Hue::Green, "Game.Deal", "icons/deal", {388, 128}, ButtonSound::Sound::deal});
+    Button& deal = Kit::AddButton(dock, "Deal", {764, Row}, {Hue::Green, "Game.Deal", "icons/deal", {308, 128}, ButtonSound::Sound::deal});
     Bind(betting, deal, [](Betting& it) { it.DaelBtn(false); });
     return dock;
 }
@@ -83,7 +83,7 @@ Object& AddPlayingPanel(Object& parent, Betting& betting) {
 
 /// Beside the dealer's ace.
 Object& AddInsuranceButton(Object& parent, Betting& betting) {
-    Button& button = Kit::AddButton(parent, "Insurance", {-330, 246}, {Hue::Purple, "Game.Insurance", "icons/insurance", {350, 120}});
+    Button& button = Kit::AddButton(parent, "Insurance", {-470, 236}, {Hue::Purple, "Game.Insurance", "icons/insurance", {350, 120}});
     Bind(betting, button, &Betting::InsuranceBetBtn);
     button.Owner().Add<CanvasGroup>().Alpha = 0;
     return button.Owner().Sized(200, 120);

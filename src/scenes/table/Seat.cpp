@@ -8,8 +8,8 @@ namespace Scenes {
 namespace {
 
 // From the centre of the bet spot.
-constexpr float CardsY = 178, PlateY = -150;
-constexpr Vec2 AvatarAt{-120, PlateY}, InsuranceAt{-190, 0}, StakeAt{0, -76};
+constexpr float CardsY = 164, PlateY = -150;
+constexpr Vec2 AvatarAt{-120, PlateY}, InsuranceAt{-170, 6}, StakeAt{0, -76};
 
 constexpr int EmojiFrames = 12;
 
@@ -32,6 +32,8 @@ SeatHand& AddHand(Object& seat, std::string name) {
     hand.CardCountText = Kit::AddLabel(dressing, Theme::Golden, 32, valueAt, {120, 36});
 
     hand.Label = AddResultLabel(holder);
+    // Small enough for the flags of two split hands to lie side by side.
+    hand.Label->Owner().Scale = {0.88f, 0.88f};
     hand.Sparks = hand.Label->Owner().AddChild("Sparks").Sized(200, 60).Add<ParticleSystem>();
     hand.Sparks->Sprites = {Sprite("kit/spark")};
     hand.Sparks->Colors = {White, Theme::PaleGold, Theme::Gold};
@@ -58,8 +60,10 @@ void AddNamePlate(Object& seat, Player& player) {
     player.ChipBalanceGO = plate;
     player.PlayerNameText = Kit::AddLabel(plate, Theme::Quiet, 28, {26, 18}, {216, 32});
     player.PlayerNameText->Style.truncates = true;
-    player.ChipsAtTableText = Kit::AddLabel(plate, Theme::Plain, 34, {26, -16}, {156, 38});
+    player.ChipsAtTableText = Kit::AddLabel(plate, Theme::Plain, 34, {32, -16}, {160, 38});
     player.chipInBalanceHighlighted = Kit::AddImage(plate, "icons/chip", {-68, -16}, {34, 34});
+    player.ChipsAtTableText->Tint = Player::IdleBalance;
+    player.chipInBalanceHighlighted->Owner().SetActive(false);
 }
 
 void AddAvatar(Object& seat, Player& player) {
@@ -76,10 +80,10 @@ void AddAvatar(Object& seat, Player& player) {
 }
 
 /// Two rows of smiles, in a bubble that grows out of the avatar.
-Object& AddEmojiBubble(Object& seat, Emoji& emoji) {
+Object& AddEmojiBubble(Object& parent, Emoji& emoji) {
     constexpr int columns = Emoji::SmileCount / 2;
     constexpr float cell = 96;
-    Object& bubble = Kit::AddImage(seat, "table/bubble", AvatarAt + Vec2{0, 72}, {columns * cell + 44, 2 * cell + 44}).Owner();
+    Object& bubble = Kit::AddImage(parent, "table/bubble", {0, 72}, {columns * cell + 44, 2 * cell + 44}).Owner();
     bubble.Pivot = Anchor::Bottom;
     bubble.Scale = {};
     bubble.Add<TouchTarget>();
@@ -97,11 +101,12 @@ Object& AddEmojiBubble(Object& seat, Emoji& emoji) {
 void AddEmoji(Object& seat, Object& avatar) {
     Emoji& emoji = seat.Add<Emoji>();
     emoji.ProfileBtn = Kit::MakeButton(avatar, "Avatar");
+    emoji.ProfileBtn->ShowsState = false;
     emoji.BotActiveDeactiveImage = Kit::AddImage(avatar, "", {-46, 40}, {40, 40});
     emoji.BotActiveDeactiveImage->Tint.a = 0;
     emoji.ListOfActiveDeactive = {Sprite("icons/speech"), Sprite("icons/muted")};
 
-    Object& shown = Kit::AddImage(seat, "", AvatarAt + Vec2{0, 4}, {156, 156}).Owner();
+    Object& shown = Kit::AddImage(avatar, "", {0, 4}, {156, 156}).Owner();
     shown.Scale = {};
     emoji.ActivatedSmileHolder = shown;
     emoji.SmileImage = shown.Add<Animator>();
@@ -109,7 +114,7 @@ void AddEmoji(Object& seat, Object& avatar) {
         Animator::Clip& clip = emoji.SmileImage->Clips.emplace_back(Animator::Clip{"Index", smile, {}});
         for (int frame = 0; frame < EmojiFrames; ++frame) clip.frames.push_back(EmojiFrame(smile, frame));
     }
-    emoji.EmojiContainer = AddEmojiBubble(seat, emoji);
+    emoji.EmojiContainer = AddEmojiBubble(avatar, emoji);
 }
 
 }  // namespace
@@ -144,7 +149,6 @@ void SeatTemplate(Object& seat) {
 
     AddBetArea(seat, player);
     AddNamePlate(seat, player);
-    AddAvatar(seat, player);
     player.InsuranceBetHolder = seat.AddChild("Insurance").At(InsuranceAt.x, InsuranceAt.y);
 
     player.MainHand = AddHand(seat, "MainHand");
@@ -155,6 +159,7 @@ void SeatTemplate(Object& seat) {
     player.SplitHand->WinningsFoot = {130, 50};
 
     player.BetChipsHolder = seat.AddChild("Chips").At(0, -8);
+    AddAvatar(seat, player);
     AddEmoji(seat, *player.PlayerAvatar);
 }
 

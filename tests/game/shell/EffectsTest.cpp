@@ -6,6 +6,7 @@
 #include "game/shell/effects/ShineImageAnim.h"
 #include "game/shell/effects/SwapAnim.h"
 #include "game/shell/effects/WheelLights.h"
+#include "game/state/SaveSystem.h"
 #include "support/EngineTest.h"
 
 namespace Game {
@@ -192,6 +193,7 @@ TEST_F(Effects, AllOutliveTheirImageAndPulseTarget) {
 class Collecting : public Testing::EngineTest {
 protected:
     Collecting() {
+        Make([](Object& object) { object.Add<SaveSystem>(); });
         Make([](Object& object) { object.Add<SoundManager>(); });
         canvas.AddChild("Screens");
         layer = canvas.AddChild("Icons").At(30, 40);

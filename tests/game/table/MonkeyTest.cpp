@@ -1,3 +1,4 @@
+#include "game/table/Table.h"
 #include "support/LogCapture.h"
 #include "support/TableTest.h"
 
@@ -13,13 +14,15 @@ public:
     /// The balance plus every stake, as of the last finished round.
     int64_t Wealth;
     int HandsPlayed = 0;
-    double CardsOutSince = 0;
+    double RoundBegan = 0;
 
     void OnLateUpdate() override {
         const RoundPhase phase = dealer.Phase();
         if (phase <= RoundPhase::Betting) {
             for (const auto& [position, seat] : std::exchange(seats, {})) Wealth += Gain(seat);
-            CardsOutSince = App::Current().Time();
+            // Only a single-player table waits for a bet without end.
+            const bool mayRest = phase == RoundPhase::Idle || !Table::IsMultiplayer();
+            if (mayRest || previous != phase) RoundBegan = App::Current().Time();
         } else {
             for (auto& [position, seat] : seats) {
                 const bool seated = std::ranges::count(dealer.ListOfPlayersOnTableRound, seat.player) > 0;
@@ -126,6 +129,12 @@ protected:
         }
     }
 
+    /// Three lucky bots could keep the table to themselves for ever.
+    void MakeRoomForTheHuman() {
+        const Dealer::Seats& seats = Dealer().ListOfPlayersOnTable;
+        if (std::ranges::count(seats, true, [](const Ref<Player>& seat) { return seat->Bot; }) == 3) whim.OneOf(seats)->PlayerChips = 0;
+    }
+
     /// What a pause would save, plus the bets that are confirmed but not yet dealt.
     int64_t WealthWhileBetting() {
         const int64_t before = Balance();
@@ -152,7 +161,8 @@ TEST_P(Monkey, EveryChangeOfTheBalanceIsExplainedByTheCards) {
     const Testing::LogCapture log;
     Bookkeeper& books = Dealer().Owner().Add<Bookkeeper>(Dealer(), Balance());
 
-    for (int event = 0; event < 2500; ++event) {
+    for (int event = 0; books.HandsPlayed < 40; ++event) {
+        ASSERT_LT(event, 100'000) << "the table has stopped dealing: " << TableState();
         const std::string command = PickCommand();
         SCOPED_TRACE(fmt::format("event {}: {}", event, command));
         driver->Execute(command);
@@ -160,7 +170,8 @@ TEST_P(Monkey, EveryChangeOfTheBalanceIsExplainedByTheCards) {
         if (whim.Below(3) > 0) Wait(whim.Between(0, whim.Below(60) == 0 ? 11 : 0.8f));
 
         ASSERT_GE(Balance(), 0);
-        ASSERT_LT(driver->Game.App.Time() - books.CardsOutSince, 300) << "the round never ends: " << TableState();
+        ASSERT_LT(driver->Game.App.Time() - books.RoundBegan, 300) << "the round never ends: " << TableState();
+        MakeRoomForTheHuman();
         if (Dealer().Phase() > RoundPhase::Betting) continue;
         ASSERT_EQ(WealthWhileBetting(), books.Wealth) << TableState();
         if (books.Wealth < largestBet / 10) {
@@ -169,7 +180,6 @@ TEST_P(Monkey, EveryChangeOfTheBalanceIsExplainedByTheCards) {
             SaveSystem::Instance->Save();
         }
     }
-    EXPECT_GE(books.HandsPlayed, 10);
     EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 

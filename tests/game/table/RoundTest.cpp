@@ -25,6 +25,10 @@ struct Script {
     std::vector<std::string> sets = {};
 };
 
+void PrintTo(const Script& script, std::ostream* out) {
+    *out << script.name;
+}
+
 class ScriptedRound : public Round, public testing::WithParamInterface<Script> {};
 
 TEST_P(ScriptedRound, LeavesTheBalanceRightToTheChip) {

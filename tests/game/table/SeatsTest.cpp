@@ -73,7 +73,7 @@ TEST_F(Seats, TheTimerRemindsThenDealsStandsOrUnseats) {
     EXPECT_FALSE(CanPress("Chair0") || CanPress("Chair2"));
     Bet(1000);
     Do("cards 10 10 10 9");
-    Wait(7.5);
+    Wait(7);
     EXPECT_EQ(driver->Game.Audio.TimesPlayed["gameplayReminder"], 1);
     EXPECT_EQ(Dealer().Phase(), RoundPhase::Betting);
     WaitFor(RoundPhase::Turns);
@@ -168,7 +168,8 @@ TEST_F(Seats, TheHumanPicksAnEmojiAndMayMuteABot) {
     Open();
     EXPECT_FALSE(CanPress("Emoji3"));
     Play("Avatar1");
-    Play("Emoji3");
+    Do("tap Emoji3");
+    Wait(0.5);
     EXPECT_FALSE(CanPress("Emoji3"));
     EXPECT_THAT(std::string(FirstSeat().Get<Emoji>()->ActivatedSmileHolder->Get<Image>()->Sprite.Name()), testing::StartsWith("emoji/3_"));
 

@@ -1,0 +1,85 @@
+#include <sqlite3.h>
+
+#include "support/Eventually.h"
+#include "support/Process.h"
+#include "support/ScopedVariable.h"
+#include "support/TableTest.h"
+
+namespace {
+
+using namespace Testing;
+using testing::HasSubstr;
+
+/// The real program, with a save of its own and no sound card.
+class Program : public TableTest {
+protected:
+    static std::string Blackjack() { return Desktop::Folders::Resources().parent_path() / "blackjack"; }
+
+    /// Read beside the running game; -1 until it has saved.
+    int64_t BalanceOnDisk() const {
+        int64_t balance = -1;
+        sqlite3* database = nullptr;
+        sqlite3_open_v2((home.Path() / "blackjack/save.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        const auto take = [](void* out, int, char** row, char**) { return *static_cast<int64_t*>(out) = std::stoll(row[0]), 0; };
+        sqlite3_exec(database, "SELECT value FROM entries WHERE key = 'ChipsInGame'", take, &balance, nullptr);
+        sqlite3_close(database);
+        return balance;
+    }
+
+    /// Clicks where `chip` lies in a window of that size until a bet has been saved, and returns what it cost.
+    int64_t ClickUntilBet(const std::string& window, Engine::Vec2 size, const std::string& chip) {
+        Open({}, 1, size);
+        const Engine::App& app = driver->Game.App;
+        const Engine::Vec2 at = app.Screen.CanvasToPixels()(app.Scenes.Root().Find(chip)->WorldPosition());
+        const int64_t before = BalanceOnDisk();
+        Eventually([&] {
+            Process({"xdotool", "sleep", "1", "mousemove", "--window", window, std::to_string(std::lround(at.x)),
+                     std::to_string(std::lround(at.y)), "click", "1", "sleep", "0.5"}).Wait();
+            const int64_t now = BalanceOnDisk();
+            return now >= 0 && now != before;
+        });
+        return before - BalanceOnDisk();
+    }
+
+    TemporaryFolder home;
+    ScopedVariable data{"XDG_DATA_HOME", home.Path().c_str()};
+    ScopedVariable audio{"SDL_AUDIODRIVER", "none"};
+    ScopedVariable video{"SDL_VIDEODRIVER", nullptr};
+    ScopedVariable wayland{"WAYLAND_DISPLAY", "none"};
+    // The graphics driver and the X libraries keep memory to the end, and are unloaded before it can be traced to them.
+    ScopedVariable leaks{"ASAN_OPTIONS", "detect_leaks=0"};
+};
+
+TEST_F(Program, OpensAWindowTakesClicksAndKeepsAnUndealtBetWhenItQuits) {
+    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"});
+    ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
+    const ScopedVariable display("DISPLAY", fmt::format(":{}", std::stoi(server.Output())).c_str());
+
+    Process game({Blackjack()});
+    ASSERT_TRUE(Eventually([&] { return BalanceOnDisk() == 10'000; })) << game.Errors();
+    Process search({"xdotool", "search", "--onlyvisible", "--name", "^Blackjack$"});
+    ASSERT_EQ(search.Wait(), 0);
+    const std::string window = std::to_string(std::stol(search.Output()));
+
+    // A slow machine may be clicked more than once before it has saved.
+    const int64_t first = ClickUntilBet(window, {1280, 720}, "Chip3");
+    EXPECT_TRUE(first > 0 && first % 25 == 0) << first;
+    ASSERT_EQ(Process({"xdotool", "windowsize", "--sync", window, "1024", "768"}).Wait(), 0);
+    EXPECT_GT(ClickUntilBet(window, {1024, 768}, "Chip1"), 0);
+
+    Process second({Blackjack()});
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Errors(), HasSubstr("already running"));
+
+    EXPECT_EQ(game.Stop(), 0) << game.Errors();
+    EXPECT_EQ(BalanceOnDisk(), 10'000);
+}
+
+TEST_F(Program, SaysSoWhenThereIsNoDisplay) {
+    const ScopedVariable display("DISPLAY", nullptr);
+    Process game({Blackjack()});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Errors(), HasSubstr("no display"));
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "platform/StartupError.h"
+#include "support/Process.h"
+#include "support/TableTest.h"
+
+namespace {
+
+using namespace Testing;
+using nlohmann::json;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+struct Transcript {
+    int exitCode;
+    std::vector<json> answers;
+};
+
+Transcript RunDriver(std::vector<std::string> arguments, std::string_view script) {
+    arguments.insert(arguments.begin(), Desktop::Folders::Resources().parent_path() / "blackjack-drive");
+    Process process(arguments, script);
+    Transcript transcript{process.Wait(), {}};
+    std::istringstream lines(process.Output());
+    for (std::string line; std::getline(lines, line);) transcript.answers.push_back(json::parse(line));
+    return transcript;
+}
+
+TEST(Driver, KeepsTheGameInItsDataDirAndRefundsAnUndealtBetAtTheEnd) {
+    const TemporaryFolder folder;
+    const Transcript first = RunDriver({"--data-dir", folder.Path(), "--set", "ChipsInGame=5000000000", "--set", "PlayerName=Ann = B"},
+                                "wait 1\ntap Chip5\nwait 1\ncards 11 9 10 8\ntap Deal\nwait 10\ntap Chip4\nstate\n");
+    ASSERT_EQ(first.answers.size(), 8u);
+    EXPECT_EQ(first.answers[7]["scene"], "Gameplay");
+    EXPECT_EQ(first.answers[7]["table"], json::parse(R"({"dealer":[],"acting":1,"glow":null,
+        "seats":[{"position":1,"bot":false,"cards":[],"splitCards":[],"stake":50}]})"));
+
+    const json saved = RunDriver({"--data-dir", folder.Path()}, "state\n").answers.at(0)["saved"];
+    EXPECT_EQ(saved["ChipsInGame"], 5'000'000'150);
+    EXPECT_EQ(saved["PlayerName"], "Ann = B");
+}
+
+TEST(Driver, TheSameSeedAndInputGiveTheSameGame) {
+    const auto play = [](const char* seed) {
+        return RunDriver({"--seed", seed, "--set", "Table=1"}, "tap Chair0\ntap Chair1\nwait 9\ntap Chip8\nwait 15\nstate\ntexts\n").answers;
+    };
+    EXPECT_EQ(play("7"), play("7"));
+    EXPECT_NE(play("7"), play("8"));
+}
+
+TEST(Driver, RefusesBadCommandsAndOptions) {
+    const Transcript run = RunDriver({}, "fly\nwait\nwait -1\nwait nan\ntap Hit\ntap\ntouch 1\ncards 12\ntype x\n\xff\n");
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.answers.size(), 10u);
+    for (const json& answer : run.answers) EXPECT_TRUE(answer["ok"] == false && answer["error"].is_string()) << answer;
+
+    for (const char* assignment : {"Nonsense=1", "Sound=maybe", "Payer=3000000000", "Table=6", "Hints"}) {
+        EXPECT_EQ(RunDriver({"--set", assignment}, "").exitCode, 1) << assignment;
+    }
+}
+
+TEST(Startup, StopsAtABadDataFileAndNamesIt) {
+    struct Damage {
+        const char *file, *find, *replacement, *complaint;
+    };
+    const Damage cases[] = {
+        {"names.json", nullptr, nullptr, "missing"},
+        {"deck.json", "{", "", "parse error"},
+        {"deck.json", "\"ValueOfCard\": 11", "\"ValueOfCard\": 1", "ValueOfCard"},
+        {"deck.json", "cards/K_clubs", "cards/K_cups", "K_cups"},
+        {"bots.json", "\"BetAmount\": ", "\"BetAmount\": 999", "limits"},
+        {"bots.json", "LessThan\": ", "LessThan\": 2", "21"},
+        {"bots.json", "\"Low\"", "7", "string"},
+    };
+    for (const auto& [file, find, replacement, complaint] : cases) {
+        const TemporaryFolder resources;
+        for (const char* kind : {"art", "fonts"}) fs::create_symlink(Desktop::Folders::Resources() / kind, resources.Path() / kind);
+        fs::copy(Desktop::Folders::Resources() / "data/", resources.Path() / "data", fs::copy_options::recursive);
+        const fs::path path = resources.Path() / "data" / file;
+        std::string text = ReadFile(path);
+        fs::remove(path);
+        if (find) WriteFile(path, text.replace(text.find(find), std::strlen(find), replacement));
+
+        EXPECT_THAT([&] { Drive::Driver({.Resources = resources.Path()}); },
+                    testing::ThrowsMessage<Platform::StartupError>(testing::AllOf(HasSubstr(file), HasSubstr(complaint))));
+    }
+}
+
+}  // namespace
