@@ -43,7 +43,6 @@ int main(int argumentCount, char** arguments) try {
     Drive::Driver driver(ParseOptions(std::span(arguments, argumentCount).subspan(1)));
     for (std::string line; std::getline(std::cin, line);) {
         if (line.ends_with('\r')) line.pop_back();
-        if (Drive::Words(line).empty()) continue;
         std::cout << driver.Execute(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
     }
     return 0;

@@ -52,6 +52,11 @@ private:
         const auto set = [this](CURLoption option, auto value) {
             return curl_easy_setopt(easy, option, value) == CURLE_OK;
         };
+        // Parsing the bundle of all certificates takes several frames; from their folder only the one needed is read.
+        const char* certificateFolder = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_CAPATH, &certificateFolder);
+        if (certificateFolder) set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+
         // Without QUICK_EXIT, giving up on a request waits for its name look-up, which would freeze the frame.
         return set(CURLOPT_URL, url.c_str()) && set(CURLOPT_PROTOCOLS_STR, "http,https") &&
                set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https") && set(CURLOPT_FOLLOWLOCATION, 1L) &&

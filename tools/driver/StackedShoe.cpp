@@ -8,7 +8,7 @@ namespace Drive {
 size_t StackedShoe::Choose(const void* elements, size_t count) {
     const size_t random = Random::Choose(elements, count);
     const Engine::Object* manager = NextValues.empty() ? nullptr : Game::GameUtil::GetSceneManager();
-    const Game::DealerShoe* shoe = manager ? manager->Get<Game::DealerShoe>() : nullptr;
+    Game::DealerShoe* shoe = manager ? manager->Get<Game::DealerShoe>() : nullptr;
     if (!shoe || shoe->ListOfCardScriptablesTemporary.data() != elements) return random;
 
     const int wanted = NextValues.front();
@@ -18,6 +18,7 @@ size_t StackedShoe::Choose(const void* elements, size_t count) {
         const size_t index = (random + step) % count;
         if (shoe->ListOfCardScriptablesTemporary[index]->ValueOfCard == wanted) return index;
     }
+    shoe->ListOfCardScriptablesTemporary[random] = *std::ranges::find(shoe->ListOfCardScriptables, wanted, &Game::CardScriptable::ValueOfCard);
     return random;
 }
 

@@ -11,7 +11,7 @@ class StackedShoe : public Engine::Random {
 public:
     using Random::Random;
 
-    /// A value that the shoe has run out of gives a random card.
+    /// A value that the shoe has run out of is slipped in, in place of a random card.
     std::deque<int> NextValues;
 
 protected:

@@ -6,58 +6,19 @@ is at 77 and the chin at about 90.
 
 import math
 import random
-import re
 from dataclasses import dataclass
 
-from drawing import CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, blur, darker, lighter, linear, mix, radial, svg
+from drawing import BLACK, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, blur, clip, darker, lighter, linear, mix, radial, sprite
+from shapes import (
+    along, around, at, disc, flipped, group, inside, line, mirrored, oval, points, polar, polygon, shape, symmetric,
+)
 
 INK = "#24120f"
 METAL = "url(#gold)"
 
 
-def fill(path, colour, opacity=1, extra=""):
-    return f'<path d="{path}" fill="{colour}" opacity="{opacity}" {extra}/>'
-
-
-def line(path, colour, width, opacity=1):
-    return (
-        f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{opacity}" '
-        'stroke-linecap="round" stroke-linejoin="round"/>'
-    )
-
-
-def oval(x, y, rx, ry, colour, opacity=1):
-    return f'<ellipse cx="{x:.2f}" cy="{y:.2f}" rx="{rx:.2f}" ry="{ry:.2f}" fill="{colour}" opacity="{opacity}"/>'
-
-
-def both(body):
-    """The right half of something, and its mirror image."""
-    return f'{body}<g transform="scale(-1 1)">{body}</g>'
-
-
-def soft(body):
-    return f'<g filter="url(#soft)">{body}</g>'
-
-
-def inside(id, path, body):
-    return f'<clipPath id="{id}"><path d="{path}"/></clipPath><g clip-path="url(#{id})">{body}</g>'
-
-
-def points(text):
-    numbers = [float(number) for number in re.findall(r"-?[\d.]+", text)]
-    return list(zip(numbers[::2], numbers[1::2]))
-
-
-def symmetric(half):
-    """Closes a chain of cubic curves that starts and ends on the middle line with its mirror image."""
-    right = points(half)
-    first, *rest = (f"{x:g} {y:g}" for x, y in right + [(-x, y) for x, y in reversed(right[:-1])])
-    return f"M{first}C{' '.join(rest)}Z"
-
-
-def along(curve, t):
-    weights = ((1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t**3)
-    return tuple(sum(weight * point[axis] for weight, point in zip(weights, curve)) for axis in (0, 1))
+def softened(body):
+    return group(body, filter="url(#soft)")
 
 
 def tapered(curve, start, end, width):
@@ -68,9 +29,9 @@ def tapered(curve, start, end, width):
         (x, y), (next_x, next_y) = along(curve, t), along(curve, t + 0.01)
         reach = width / 2 * math.sin(math.pi * step / 12) / math.hypot(next_x - x, next_y - y)
         dx, dy = (next_y - y) * reach, (x - next_x) * reach
-        left.append(f"{x + dx:.2f} {y + dy:.2f}")
-        right.append(f"{x - dx:.2f} {y - dy:.2f}")
-    return f"M{' '.join(left + right[::-1])}Z"
+        left.append((x + dx, y + dy))
+        right.append((x - dx, y - dy))
+    return polygon(left + right[::-1])
 
 
 @dataclass(frozen=True)
@@ -82,7 +43,7 @@ class Mass:
     curl: float = 2.4
 
 
-def mirrored(flow):
+def both_sides(flow):
     """A flow on the right, and the same on the left."""
     return flow, " ".join(f"{-x:g} {y:g}" for x, y in points(flow))
 
@@ -91,7 +52,7 @@ CROP = symmetric("0 19 17 19 27 28 26.5 44 26.5 50 25.5 56 23.5 61 22 55 22 50 1
                  "12 34.5 6 34.5 0 34.5")
 PARTED = Mass(
     symmetric("0 19 18 18 29 31 28 47 28 53 26 59 23.5 63 23 48 11 45 0 32"),
-    mirrored("0 32 10 43 22 46 24 62  0 19 18 17 32 32 27 54"),
+    both_sides("0 32 10 43 22 46 24 62  0 19 18 17 32 32 27 54"),
 )
 SWEPT = Mass(
     "M-9 20C10 10 31 24 30 46C29 56 34 62 30 73C24 70 23 60 21.5 54C17 43 0 46-10 33C-17 39-22 46-23 60"
@@ -100,7 +61,7 @@ SWEPT = Mass(
 )
 SIDES = Mass(
     "M20 37C27 37 29 48 26 55L23.5 62C22 54 22 48 20 37ZM-20 37C-27 37-29 48-26 55L-23.5 62C-22 54-22 48-20 37Z",
-    mirrored("20 37 22 44 23 52 23 62  24 36 29 44 28 52 25 60"),
+    both_sides("20 37 22 44 23 52 23 62  24 36 29 44 28 52 25 60"),
 )
 
 # Each style is (the masses behind the body, the masses over the face).
@@ -109,12 +70,12 @@ HAIR = {
         "M-23.5 61C-28 50-31 30-19 24C-16 12 4 10 17 15C21 16 24 16 27 14C27 19 26 22 24 25C30 33 28 50 23.5 61"
         "C22 53 22 47 19 43C18 40 18 37 17 35C7 40-7 39-15 33C-20 38-19 43-21 47C-22 51-22 56-23.5 61Z",
         ("-15 34 -4 41 14 40 25 28  -19 26 -14 8 10 12 27 15",
-         *mirrored("18 36 21 42 23 50 23 60  22 24 30 34 28 46 26 54")),
+         *both_sides("18 36 21 42 23 50 23 60  22 24 30 34 28 46 26 54")),
     ),)),
     "slick": ((), (Mass(
         symmetric("0 16 18 15 29 26 27.5 44 27 50 25.5 56 23.5 61 22 52 21 47 19 43 19 38 19 34 15 32.5 "
                   "10 32 5 34 0 36"),
-        mirrored("0 37 1 28 2 22 3 15  22 54 24 46 28 40 26 28"),
+        both_sides("0 37 1 28 2 22 3 15  22 54 24 46 28 40 26 28"),
     ),)),
     "fringe": ((), (Mass(
         "M-23.5 61C-28 53-30 44-28 36L-32 35C-27 32-26 28-24 24L-27 20C-20 21-14 15-6 15L-7 10C0 14 8 13 14 17"
@@ -126,21 +87,21 @@ HAIR = {
     "sides": ((), (SIDES,)),
     "waves": ((Mass(
         symmetric("0 20 22 18 32 34 32 52 32 62 40 66 37 77 35 85 44 90 40 100 36 112 16 110 0 108"),
-        mirrored("16 50 26 70 8 86 22 110  30 44 44 76 34 84 43 102"),
+        both_sides("16 50 26 70 8 86 22 110  30 44 44 76 34 84 43 102"),
     ),), (SWEPT,)),
     "straight": ((Mass(
         symmetric("0 20 22 18 31 34 31 54 31 74 35 94 35 112 24 114 10 112 0 112"),
-        mirrored("12 50 12 70 12 90 13 114  29 36 32 60 33 90 36 114"),
+        both_sides("12 50 12 70 12 90 13 114  29 36 32 60 33 90 36 114"),
     ),), (PARTED,)),
     "bob": ((Mass(
         symmetric("0 20 22 20 33 36 33 60 33 74 31 85 22 88 14 89 6 86 0 86"),
-        mirrored("18 50 20 64 20 76 12 88  29 36 35 56 35 76 25 88"),
+        both_sides("18 50 20 64 20 76 12 88  29 36 35 56 35 76 25 88"),
     ),), (Mass(
         symmetric("0 18 21 18 31 33 31 54 31 68 28 77 18 80 23 70 23 58 20.5 47 14 45.5 6 45.5 0 45.5"),
-        mirrored("0 18 1 28 1 38 1 48  4 18 30 18 35 52 26 78"),
+        both_sides("0 18 1 28 1 38 1 48  4 18 30 18 35 52 26 78"),
     ),)),
     "bun": ((Mass(
-        symmetric("0 6 10 6 15 12 15 19 15 26 8 30 0 30"), mirrored("0 28 2 20 2 12 0 6  8 28 18 22 17 10 5 6")
+        symmetric("0 6 10 6 15 12 15 19 15 26 8 30 0 30"), both_sides("0 28 2 20 2 12 0 6  8 28 18 22 17 10 5 6")
     ),), (PARTED,)),
     "afro": (
         (Mass(symmetric("0 10 22 10 39 26 39 47 39 64 30 78 16 80 10 80 4 80 0 80"), curl=3.6),),
@@ -161,13 +122,13 @@ HAIR = {
     ),)),
 }
 
-BEARD_FLOW = mirrored("0 70 0 80 1 90 0 98  25 56 27 72 22 88 10 96")
+BEARD_FLOW = both_sides("0 70 0 80 1 90 0 98  25 56 27 72 22 88 10 96")
 BEARDS = {
     "full": Mass(symmetric("0 72.5 5 71 10 72 13 75 19 73 22 66 23.5 56 26 60 25.5 72 22 81 18 92 9 97 0 97"),
                  BEARD_FLOW),
     "goatee": Mass(symmetric("0 72.5 5 71 10 72 12 77 13 84 9 94 0 94"), BEARD_FLOW),
 }
-MOUSTACHE_FLOW = mirrored("0 71 1 73 2 75 2 77  3 70 9 71 12 76 18 72")
+MOUSTACHE_FLOW = both_sides("0 71 1 73 2 75 2 77  3 70 9 71 12 76 18 72")
 MOUSTACHES = {
     "trim": Mass(symmetric("0 72.5 4 70.5 10 72 12 77 8 75 4 74.5 0 74.8"), MOUSTACHE_FLOW),
     "handlebar": Mass(symmetric("0 72 6 68 10 75 17.5 70 16 79 6 78 0 75"), MOUSTACHE_FLOW),
@@ -217,10 +178,12 @@ def curls(mass, colour, chance):
         r = mass.curl * chance.uniform(0.8, 1.15)
         tone = mix(colour, darker(colour, 0.45), min(1, max(0, (y - 15) / 90)))
         arc = f"M{-r * 0.65:.2f} 0A{r * 0.66:.2f} {r * 0.66:.2f} 0 0 1 {r * 0.55:.2f} {-r * 0.3:.2f}"
-        return (
-            f'<g transform="translate({x:.1f} {y:.1f}) rotate({chance.randint(-60, 60)})">'
-            + oval(0, r * 0.25, r, r, darker(tone, 0.3), 0.6) + oval(0, 0, r, r, tone)
-            + line(arc, mix(tone, "#ffe9d0", 0.3), round(r * 0.24, 2), round(chance.uniform(0.3, 0.9), 2)) + "</g>"
+        turn, shine = chance.randint(-60, 60), chance.uniform(0.3, 0.9)
+        return at(
+            x, y,
+            disc(0, r * 0.25, r, darker(tone, 0.3), opacity=0.6), disc(0, 0, r, tone),
+            line(arc, mix(tone, "#ffe9d0", 0.3), r * 0.24, opacity=shine),
+            turn=turn,
         )
 
     chain, edge = points(mass.outline), []
@@ -245,20 +208,20 @@ def strands(mass, colour, chance):
             share = (step + chance.uniform(0.2, 0.8)) / 11
             curve = [(a + (c - a) * share, b + (d - b) * share) for (a, b), (c, d) in zip(guides, guides[4:])]
             if step % 2:
-                body += fill(tapered(curve, 0, 1, 1.1), darker(colour, 0.45), 0.55)
+                body += shape(tapered(curve, 0, 1, 1.1), darker(colour, 0.45), opacity=0.55)
             else:
                 stroke = tapered(curve, chance.uniform(0.05, 0.25), chance.uniform(0.55, 0.8), 1.7)
-                body += fill(stroke, mix(colour, "#fff1dc", 0.38), 0.6)
+                body += shape(stroke, mix(colour, "#fff1dc", 0.38), opacity=0.6)
     return body
 
 
-def hair(id, masses, colour):
+def hair(masses, colour):
     body = ""
     for index, mass in enumerate(masses):
         chance = random.Random(index)
         texture, edge = (strands(mass, colour, chance), "") if mass.flows else curls(mass, colour, chance)
-        depth = soft(line(mass.outline, darker(colour, 0.5), 2.5, 0.5))
-        body += fill(mass.outline, "url(#hair)") + inside(f"{id}{index}", mass.outline, texture + depth) + edge
+        depth = softened(line(mass.outline, darker(colour, 0.5), 2.5, opacity=0.5))
+        body += shape(mass.outline, "url(#hair)") + inside(mass.outline, texture + depth) + edge
     return body
 
 
@@ -267,34 +230,35 @@ def eye(guest, side):
     lid = f"M5.2 58C7 {top:.2f} 13.5 {top - 0.4:.2f} 16.6 56.8"
     opening = f"{lid}C14 {bottom:.2f} 8.5 {bottom:.2f} 5.2 58Z"
     ball = (
-        oval(10.6, 56.4, 3.1, 3.1, darker(guest.eyes, 0.55)) + oval(10.6, 56.6, 2.55, 2.55, "url(#iris)")
-        + oval(10.6, 56.4, 1.4, 1.4, "#0c0708") + line(lid, INK, 2.6, 0.22)
-        + oval(10.6 - 1.1 * side, 55.5, 0.8, 0.8, "#fff")
+        disc(10.6, 56.4, 3.1, darker(guest.eyes, 0.55)) + disc(10.6, 56.6, 2.55, "url(#iris)")
+        + disc(10.6, 56.4, 1.4, "#0c0708") + line(lid, INK, 2.6, opacity=0.22)
+        + disc(10.6 - 1.1 * side, 55.5, 0.8, "#fff")
     )
-    body = soft(oval(11, 54, 6.5, 3.6, *((darker(guest.accent, 0.45), 0.45) if guest.woman else (guest.shade, 0.4))))
-    body += fill(opening, "#fbf5f0") + inside(f"eye{side}", opening, ball) + line(lid, INK, 1.3 if guest.woman else 1)
-    body += line(f"M6.5 {top + 2:.2f}Q11 {top - 2.4:.2f} 16 {top + 1.8:.2f}", guest.crease, 0.5, 0.5)
-    body += line(f"M8 {bottom + 0.3:.2f}Q12.5 {bottom + 0.9:.2f} 15.6 58.8", guest.crease, 0.5, 0.35)
+    tint, strength = (darker(guest.accent, 0.45), 0.45) if guest.woman else (guest.shade, 0.4)
+    body = softened(oval(11, 54, 6.5, 3.6, tint, opacity=strength))
+    body += shape(opening, "#fbf5f0") + inside(opening, ball) + line(lid, INK, 1.3 if guest.woman else 1)
+    body += line(f"M6.5 {top + 2:.2f}Q11 {top - 2.4:.2f} 16 {top + 1.8:.2f}", guest.crease, 0.5, opacity=0.5)
+    body += line(f"M8 {bottom + 0.3:.2f}Q12.5 {bottom + 0.9:.2f} 15.6 58.8", guest.crease, 0.5, opacity=0.35)
     if guest.woman:
-        body += fill(f"M12 {top + 0.8:.2f}Q16.5 55.5 19.4 53.8Q18.6 56.8 16 57.6Z", INK)
+        body += shape(f"M12 {top + 0.8:.2f}Q16.5 55.5 19.4 53.8Q18.6 56.8 16 57.6Z", INK)
     brow = (
         "M4.8 48.8Q9 46.4 13.5 46.6Q17 47.2 19 50.6Q16.5 48.6 13.3 48.3Q9 48.3 5 50.3Z"
         if guest.woman else "M4.2 48.6Q9 46.2 15 46.4Q18 47.6 19.4 50.6Q14 48 4.4 51.4Z"
     )
     lift = guest.brow_lift if side > 0 else 0
-    body += fill(brow, mix(guest.hair, INK, 0.4), extra=f'transform="rotate({-3 * lift} 0 49)"')
-    return f'<g transform="scale({side} 1)">{body}</g>'
+    body += shape(brow, mix(guest.hair, INK, 0.4), transform=f"rotate({-3 * lift} 0 49)")
+    return body if side > 0 else flipped(body)
 
 
 def nose(guest):
     w = guest.nose
     return (
-        soft(fill(f"M2 54Q3 63 {w + 1} 68Q0 74 {-w} 69Q2 69 2 54Z", guest.shade, 0.65))
-        + fill(tapered(points("-0.5 56 -0.5 60 -0.6 63 -0.8 67"), 0, 1, 1.8), "#fff", 0.2)
-        + oval(-0.4, 66.6, 1.9, 1.3, "#fff", 0.2)
-        + both(line(f"M{w - 0.4} 66.4Q{w + 1.2} 68.8 {w - 1} 69.6", guest.crease, 0.6, 0.55)
-               + oval(w * 0.5, 69.5, 1.2, 0.6, guest.crease, 0.85))
-        + line("M-1.6 70.2Q0 71 1.6 70.2", guest.crease, 0.6, 0.5)
+        softened(shape(f"M2 54Q3 63 {w + 1} 68Q0 74 {-w} 69Q2 69 2 54Z", guest.shade, opacity=0.65))
+        + shape(tapered(points("-0.5 56 -0.5 60 -0.6 63 -0.8 67"), 0, 1, 1.8), "#fff", opacity=0.2)
+        + oval(-0.4, 66.6, 1.9, 1.3, "#fff", opacity=0.2)
+        + mirrored(line(f"M{w - 0.4} 66.4Q{w + 1.2} 68.8 {w - 1} 69.6", guest.crease, 0.6, opacity=0.55)
+                   + oval(w * 0.5, 69.5, 1.2, 0.6, guest.crease, opacity=0.85))
+        + line("M-1.6 70.2Q0 71 1.6 70.2", guest.crease, 0.6, opacity=0.5)
     )
 
 
@@ -312,14 +276,14 @@ def mouth(guest):
     bow = middle - 2.2 * full
     upper = f"Q4.5 {bow + 0.6} 2.2 {bow}L0 {bow + 0.7}L-2.2 {bow}Q-4.5 {bow + 0.6} {-half} {corner}Z"
     base = middle + gap + (2.3 if gap else 3.1) * full
-    body = soft(oval(0, base + 1.4, 4.5, 1.1, guest.shade, 0.7)) + fill(seam + lower(base), lips)
-    body += fill(seam + upper, darker(lips, 0.16)) + oval(-0.8, base - 1.5 * full, 2.8, 0.55, "#fff", 0.35)
+    body = softened(oval(0, base + 1.4, 4.5, 1.1, guest.shade, opacity=0.7)) + shape(seam + lower(base), lips)
+    body += shape(seam + upper, darker(lips, 0.16)) + oval(-0.8, base - 1.5 * full, 2.8, 0.55, "#fff", opacity=0.35)
     if gap:
         opening = seam + lower(middle + gap)
-        body += fill(opening, "#4d1018") + inside("mouth", opening, line(seam, "#fffdf8", 7))
+        body += shape(opening, "#4d1018") + inside(opening, line(seam, "#fffdf8", 7))
     body += line(seam, darker(lips, 0.55), 0.5 if gap else 0.85)
-    body += both(line(f"M{half - 0.5} {corner - 1}q1.4 0.3 1.6 1.6", guest.crease, 0.55, 0.5))
-    return f'<g transform="translate(0 77) skewY({skew}) translate(0 -77)">{body}</g>'
+    body += mirrored(line(f"M{half - 0.5} {corner - 1}q1.4 0.3 1.6 1.6", guest.crease, 0.55, opacity=0.5))
+    return group(body, transform=f"translate(0 77) skewY({skew}) translate(0 -77)")
 
 
 def head(guest):
@@ -327,24 +291,26 @@ def head(guest):
     outline = symmetric(f"0 24 15 24 {cheek} 33 {cheek} 50 {cheek} 59 {cheek - 0.3} 67 {jaw} 75 "
                         f"{jaw - 3.5} 82.5 {blunt} {chin} 0 {chin}")
     ear = oval(cheek + 1, 61, 3.8, 6.4, mix(guest.skin, guest.shade, 0.35))
-    ear += line(f"M{cheek + 1} 58q2.6-2 2.2 2q-0.4 3-2 4", guest.crease, 0.8, 0.5)
+    ear += line(f"M{cheek + 1} 58q2.6-2 2.2 2q-0.4 3-2 4", guest.crease, 0.8, opacity=0.5)
     front = HAIR[guest.style][1]
     modelling = (
-        line(outline, guest.shade, 4.5, 0.55) + fill("M26 36Q19 56 20 66Q17 80 4 92H30Z", guest.shade, 0.4)
-        + both(oval(14, 68, 5.5, 3.4, "#e8504f", 0.28 if guest.woman else 0.13) + oval(13, 63.5, 4, 1.5, "#fff", 0.14))
-        + oval(-3, 41, 10, 4, "#fff", 0.16) + oval(0, chin - 4, 4, 1.5, "#fff", 0.15)
-        + "".join(fill(mass.outline, guest.shade, 0.75, 'transform="translate(0 2.2)"') for mass in front)
+        line(outline, guest.shade, 4.5, opacity=0.55)
+        + shape("M26 36Q19 56 20 66Q17 80 4 92H30Z", guest.shade, opacity=0.4)
+        + mirrored(oval(14, 68, 5.5, 3.4, "#e8504f", opacity=0.28 if guest.woman else 0.13)
+                   + oval(13, 63.5, 4, 1.5, "#fff", opacity=0.14))
+        + oval(-3, 41, 10, 4, "#fff", opacity=0.16) + oval(0, chin - 4, 4, 1.5, "#fff", opacity=0.15)
+        + "".join(shape(mass.outline, guest.shade, opacity=0.75, transform="translate(0 2.2)") for mass in front)
     )
     if guest.beard == "stubble":
-        modelling += fill(BEARDS["full"].outline, darker(guest.hair, 0.2), 0.24)
-    body = both(ear) + fill(outline, "url(#skin)") + inside("face", outline, soft(modelling))
+        modelling += shape(BEARDS["full"].outline, darker(guest.hair, 0.2), opacity=0.24)
+    body = mirrored(ear) + shape(outline, "url(#skin)") + inside(outline, softened(modelling))
     if guest.beard in BEARDS:
-        body += hair("beard", [BEARDS[guest.beard]], guest.hair)
+        body += hair([BEARDS[guest.beard]], guest.hair)
         body += oval(0, 79, 9.5, 5.4, mix(guest.skin, guest.shade, 0.2))
     body += eye(guest, 1) + eye(guest, -1) + mouth(guest)
     if guest.moustache:
-        body += hair("moustache", [MOUSTACHES[guest.moustache]], guest.hair)
-    return body + nose(guest) + hair("front", front, guest.hair)
+        body += hair([MOUSTACHES[guest.moustache]], guest.hair)
+    return body + nose(guest) + hair(front, guest.hair)
 
 
 def jewel(x, y, size, colour):
@@ -352,37 +318,38 @@ def jewel(x, y, size, colour):
         return f"M{x} {y - r * 1.3:.2f}L{x + r:.2f} {y}L{x} {y + r * 1.3:.2f}L{x - r:.2f} {y}Z"
 
     facet = f"M{x} {y - size * 1.3:.2f}V{y}H{x - size}Z"
-    return fill(lozenge(size + 0.9), METAL) + fill(lozenge(size), colour) + fill(facet, "#fff", 0.6)
+    return shape(lozenge(size + 0.9), METAL) + shape(lozenge(size), colour) + shape(facet, "#fff", opacity=0.6)
 
 
 def beads(curve, count, size, paint):
     places = (along(points(curve), step / (count - 1)) for step in range(count))
-    return "".join(oval(x, y + 0.6, size, size, INK, 0.25) + oval(x, y, size, size, paint) for x, y in places)
+    return "".join(disc(x, y + 0.6, size, INK, opacity=0.25) + disc(x, y, size, paint) for x, y in places)
 
 
-def suit(guest):
+def jacket(guest):
     shirt = darker(guest.accent, 0.1) if guest.outfit == "open" else CREAM
-    body = fill(symmetric("0 104 6 102 10 97 13 93 20 101 42 101 49 112 53 118 54 126 55 134 30 134 20 134 0 134"),
-                "url(#cloth)")
-    body += fill("M-13 94L0 103L13 94L15 104L5 134H-5L-15 104Z", darker(shirt, 0.07))
+    body = shape(symmetric("0 104 6 102 10 97 13 93 20 101 42 101 49 112 53 118 54 126 55 134 30 134 20 134 0 134"),
+                 "url(#cloth)")
+    body += shape("M-13 94L0 103L13 94L15 104L5 134H-5L-15 104Z", darker(shirt, 0.07))
     if guest.outfit == "open":
-        body += fill("M-10 95H10L0 116Z", mix(guest.skin, guest.shade, 0.3))
+        body += shape("M-10 95H10L0 116Z", mix(guest.skin, guest.shade, 0.3))
         body += line("M-7 101Q0 112 7 101", GOLD, 1.1)
         collar = "M11.5 91L15.5 97L14 112L8 106L0 117Q9 102 11.5 91Z"
     else:
         collar = "M11.5 92L14.5 96L9 109L0 102.5Q8 99 11.5 92Z"
     if guest.outfit == "tie":
-        body += fill("M-3.5 102.5H3.5L2.4 109L5.5 130H-5.5L-2.4 109Z", "url(#accent)")
+        body += shape("M-3.5 102.5H3.5L2.4 109L5.5 130H-5.5L-2.4 109Z", "url(#accent)")
         body += line("M-2.4 109H2.4M-2.5 116L2.5 113M-3.5 123L3.5 119", darker(guest.accent, 0.45), 0.9)
-    body += both(fill(collar, shirt, extra=f'stroke="{darker(shirt, 0.3)}" stroke-width="0.5"'))
+    body += mirrored(shape(collar, shirt, stroke=darker(shirt, 0.3), stroke_width=0.5, join="miter"))
     lapel = "M14 95L24 107L20 111L26 113L9 136H2Q13 112 14 95Z"
-    body += both(fill(lapel, darker(guest.cloth, 0.22)) + line(lapel, lighter(guest.cloth, 0.25), 0.6, 0.8))
+    body += mirrored(shape(lapel, darker(guest.cloth, 0.22)),
+                     line(lapel, lighter(guest.cloth, 0.25), 0.6, opacity=0.8))
     if guest.outfit == "tuxedo":
-        wing = fill("M0 104L10 99.8Q12.4 105.5 10 111L0 107Z", "url(#accent)")
-        body += both(wing + line("M3 105.5L7.5 105.2", darker(guest.accent, 0.5), 0.7))
+        wing = shape("M0 104L10 99.8Q12.4 105.5 10 111L0 107Z", "url(#accent)")
+        body += mirrored(wing + line("M3 105.5L7.5 105.2", darker(guest.accent, 0.5), 0.7))
         body += oval(0, 105.5, 2.4, 2.9, lighter(guest.accent, 0.1))
-        body += oval(0, 115, 1, 1, INK) + oval(0, 122, 1, 1, INK)
-    return body + fill("M28 117L30 111L33 114L36 111L37 116Z", guest.accent)
+        body += disc(0, 115, 1, INK) + disc(0, 122, 1, INK)
+    return body + shape("M28 117L30 111L33 114L36 111L37 116Z", guest.accent)
 
 
 def gown(guest):
@@ -395,56 +362,53 @@ def gown(guest):
     }[guest.outfit]
     outline, chance = symmetric(cut), random.Random(1)
     sequins = "".join(
-        oval(chance.uniform(-45, 45), chance.uniform(98, 128), 0.55, 0.55, "#fff", round(chance.uniform(0.15, 0.7), 2))
+        disc(chance.uniform(-45, 45), chance.uniform(98, 128), 0.55, "#fff", opacity=chance.uniform(0.15, 0.7))
         for _ in range(130)
     )
-    body = both(line("M4 107Q10 104 18 105.5", guest.shade, 0.9, 0.5)) + fill(outline, "url(#cloth)")
-    return body + inside("gown", outline, sequins + line(outline, guest.accent, 1.8))
+    body = mirrored(line("M4 107Q10 104 18 105.5", guest.shade, 0.9, opacity=0.5)) + shape(outline, "url(#cloth)")
+    return body + inside(outline, sequins + line(outline, guest.accent, 1.8))
 
 
 def torso(guest):
     neck = 8.6 if guest.woman else 11.5
     outline = symmetric(f"0 76 4 76 6 76 {neck} 76 {neck} 84 {neck - 0.6} 92 {neck + 1.5} 98 20 105 36 103 42 112 "
                         "46 118 47 126 48 134 30 134 10 134 0 134")
-    shading = soft(oval(1, 86, 15, 10.5, guest.shade, 0.85) + line(outline, guest.shade, 3, 0.5))
-    body = fill(outline, guest.skin) + inside("torso", outline, shading)
-    return body + (gown(guest) if guest.woman else suit(guest))
+    shading = softened(oval(1, 86, 15, 10.5, guest.shade, opacity=0.85) + line(outline, guest.shade, 3, opacity=0.5))
+    body = shape(outline, guest.skin) + inside(outline, shading)
+    return body + (gown(guest) if guest.woman else jacket(guest))
 
 
 def glasses(lens, frame, tint, opacity):
-    glint = inside("lens", lens, line("M6 64L14 49M10 65L18 50", "#fff", 1.5, 0.2))
-    half = fill(lens, tint, opacity) + glint + line(lens + "M0 55Q2 55 3 56M19.5 55L24 54", frame, 1.3)
-    return both(half)
+    glint = inside(lens, line("M6 64L14 49M10 65L18 50", "#fff", 1.5, opacity=0.2))
+    half = shape(lens, tint, opacity=opacity) + glint + line(lens + "M0 55Q2 55 3 56M19.5 55L24 54", frame, 1.3)
+    return mirrored(half)
 
 
 def hat(crown, brim, band, felt, ribbon):
     return (
         linear("felt", (0, darker(felt, 0.1)), (0.3, lighter(felt, 0.16)), (1, darker(felt, 0.4)), end=(1, 0))
-        + soft(oval(0, 43, 23, 4, INK, 0.45)) + fill(brim, darker(felt, 0.45), extra='transform="translate(0 1.5)"')
-        + fill(brim, "url(#felt)") + fill(crown, "url(#felt)")
-        + inside("crown", crown, line(band, ribbon, 6) + soft(line("M-9 14Q0 24 9 14", darker(felt, 0.5), 2.5, 0.6)))
+        + softened(oval(0, 43, 23, 4, INK, opacity=0.45))
+        + shape(brim, darker(felt, 0.45), transform="translate(0 1.5)")
+        + shape(brim, "url(#felt)") + shape(crown, "url(#felt)")
+        + inside(crown, line(band, ribbon, 6) + softened(line("M-9 14Q0 24 9 14", darker(felt, 0.5), 2.5, opacity=0.6)))
     )
 
 
 def tiara(guest):
     spikes = "M-17 27L-17 19L-12 22L-9 14L-4.5 19L0 9L4.5 19L9 14L12 22L17 19L17 27Q0 20-17 27Z"
     pearls = beads("-17 27 -6 22.5 6 22.5 17 27", 13, 1.3, "url(#pearl)")
-    return fill(spikes, METAL) + jewel(0, 19, 2, guest.accent) + pearls
+    return shape(spikes, METAL) + jewel(0, 19, 2, guest.accent) + pearls
 
 
 def flower(guest):
     petal = oval(0, -4.6, 3.7, 5, darker(guest.accent, 0.3)) + oval(0, -4.6, 3.1, 4.4, "url(#accent)")
-    petals = "".join(
-        f'<g transform="rotate({72 * turn + offset}) scale({size})">{petal}</g>'
-        for offset, size in ((0, 1), (36, 0.6)) for turn in range(5)
-    )
-    return f'<g transform="translate(-23 36)">{petals}{oval(0, 0, 1.8, 1.8, METAL)}</g>'
+    return at(-23, 36, around(5, petal), around(5, at(0, 0, petal, scale=0.6), start=36), disc(0, 0, 1.8, METAL))
 
 
 def feather_band(guest):
     spine = points("20 38 29 31 31 25 26 15")
     return (
-        fill(tapered(spine, 0, 1, 10), CREAM) + fill(tapered(spine, 0, 1, 4.5), "#d9c9a8", 0.7)
+        shape(tapered(spine, 0, 1, 10), CREAM) + shape(tapered(spine, 0, 1, 4.5), "#d9c9a8", opacity=0.7)
         + line("M20 38C29 31 31 25 26 15", GOLD_DARK, 0.6) + line("M-28 40Q0 31 28 40", GOLD_DARK, 4.2)
         + beads("-28 40 -9 34 9 34 28 40", 19, 1.4, METAL) + jewel(19, 37, 3.2, guest.accent)
     )
@@ -455,20 +419,20 @@ NECKLACES = {
     "pearls": lambda guest: beads("-11 98 -10 113 10 113 11 98", 12, 1.8, "url(#pearl)"),
     "pendant": lambda guest: line("M-10 98Q-7 107 0 110Q7 107 10 98", GOLD, 1) + jewel(0, 112.5, 2.4, guest.accent),
     "collar": lambda guest: "".join(
-        line(f"M{-9 - ring} {96 + ring * 1.6}Q0 {104 + ring * 5} {9 + ring} {96 + ring * 1.6}", METAL, 2)
-        for ring in range(3)
+        line(f"M{-9 - row} {96 + row * 1.6}Q0 {104 + row * 5} {9 + row} {96 + row * 1.6}", METAL, 2)
+        for row in range(3)
     ),
 }
 EXTRAS = {
-    "wrinkles": lambda guest: both(line(
+    "wrinkles": lambda guest: mirrored(line(
         "M7 68Q11.5 71 12.5 76M18 57.5L20.5 57M17.5 59.5L20 60.5M8 62.5Q12 64 16 61.5M0 41Q6 41 10 42",
-        guest.crease, 0.55, 0.35)),
-    "freckles": lambda guest: both("".join(
-        oval(x, y, 0.45, 0.45, "#9c4f26", 0.6) for x, y in points("6 63 9 65 11 63 13 66 15 64 8 67 17 66 3 62"))),
-    "mole": lambda guest: oval(-11.5, 72, 0.7, 0.7, INK),
-    "hoops": lambda guest: both(line("M24.5 67a4.5 6 0 1 0 0.1 0", METAL, 1.6)),
-    "drops": lambda guest: both(line("M24 66V72", GOLD, 0.9) + jewel(24, 74, 2, guest.accent)),
-    "studs": lambda guest: both(oval(24.3, 67, 2.1, 2.1, "url(#pearl)")),
+        guest.crease, 0.55, opacity=0.35)),
+    "freckles": lambda guest: mirrored("".join(
+        disc(x, y, 0.45, "#9c4f26", opacity=0.6) for x, y in points("6 63 9 65 11 63 13 66 15 64 8 67 17 66 3 62"))),
+    "mole": lambda guest: disc(-11.5, 72, 0.7, INK),
+    "hoops": lambda guest: mirrored(line("M24.5 67a4.5 6 0 1 0 0.1 0", METAL, 1.6)),
+    "drops": lambda guest: mirrored(line("M24 66V72", GOLD, 0.9) + jewel(24, 74, 2, guest.accent)),
+    "studs": lambda guest: mirrored(disc(24.3, 67, 2.1, "url(#pearl)")),
     "round glasses": lambda guest: glasses(
         "M3 57a8.2 7.6 0 1 0 16.4 0a8.2 7.6 0 1 0-16.4 0Z", GOLD, "#fff", 0.1),
     "square glasses": lambda guest: glasses(
@@ -476,7 +440,7 @@ EXTRAS = {
     "cat glasses": lambda guest: glasses("M3 56Q5 50.5 21.5 50.5Q20 63 11 63Q4 63 3 56Z", "#8d1c4a", "#fff", 0.1),
     "shades": lambda guest: glasses(
         "M3 54Q4 51 12 51Q21 51 20.5 57Q20 66 13 65.5Q4 64 3 54Z", GOLD, "#1d1224", 0.9),
-    "monocle": lambda guest: oval(11, 57, 7.4, 7.4, "#fff", 0.16)
+    "monocle": lambda guest: disc(11, 57, 7.4, "#fff", opacity=0.16)
     + line("M3.6 57a7.4 7.4 0 1 0 14.8 0a7.4 7.4 0 1 0-14.8 0", GOLD_DARK, 1.4)
     + line("M18 60Q27 84 22 104", GOLD, 0.7),
     "fedora": lambda guest: hat(
@@ -551,19 +515,18 @@ def portrait(number, guest):
     chance = random.Random(number)
     lights = ""
     for step in range(14):
-        angle, reach, size = step * 0.45, chance.uniform(44, 60), chance.uniform(2, 6.5)
-        lights += oval(reach * math.cos(angle), 64 + reach * math.sin(angle), size, size, "#fff",
-                       round(chance.uniform(0.06, 0.2), 2))
-    tilted = f'<g transform="translate(0 2.5) rotate({guest.tilt} 0 88)">'
+        x, y = polar(chance.uniform(44, 60), math.degrees(step * 0.45))
+        size = chance.uniform(2, 6.5)
+        lights += disc(x, 64 + y, size, "#fff", opacity=chance.uniform(0.06, 0.2))
+    tilt = f"translate(0 2.5) rotate({guest.tilt} 0 88)"
     figure = (
-        f'<g filter="url(#haze)">{oval(2, 62, 29, 37, INK, 0.3)}</g>'
-        + f'{tilted}{hair("back", HAIR[guest.style][0], guest.hair)}</g>' + torso(guest)
+        oval(2, 62, 29, 37, INK, opacity=0.3, filter="url(#haze)")
+        + group(hair(HAIR[guest.style][0], guest.hair), transform=tilt) + torso(guest)
         + "".join(NECKLACES[name](guest) for name in guest.extras if name in NECKLACES)
-        + tilted + head(guest) + "".join(EXTRAS[name](guest) for name in guest.extras if name not in NECKLACES) + "</g>"
+        + group(head(guest), *(EXTRAS[name](guest) for name in guest.extras if name not in NECKLACES), transform=tilt)
     )
-    scene = oval(0, 64, 65, 65, "url(#backdrop)") + lights + f'<g transform="translate(0 -7) scale(1.08)">{figure}</g>'
-    circle = "M-64 64a64 64 0 1 0 128 0a64 64 0 1 0-128 0Z"
-    return svg(128, 128, f'{paints(guest)}<g transform="translate(64 0)">{inside("round", circle, scene)}</g>')
+    scene = disc(0, 64, 65, "url(#backdrop)") + lights + at(0, -7, figure, scale=1.08)
+    return sprite(128, 128, paints(guest), at(64, 0, scene, clip_path=clip(disc(0, 64, 64, BLACK))))
 
 
 def sprites():

@@ -6,8 +6,10 @@ A badge is drawn with x = 0 down its middle.
 import math
 from dataclasses import dataclass
 
-from avatars import along, both, fill, inside, line, oval, points, symmetric
-from drawing import GOLD, GOLD_DARK, GOLD_LIGHT, blur, darker, lighter, linear, mix, radial, svg
+from drawing import GOLD, GOLD_DARK, GOLD_LIGHT, blur, darker, lighter, linear, mix, radial, sprite
+from shapes import (
+    along, at, disc, group, inside, line, mirrored, points, polar, polygon, shape, sparkle, star_corners, symmetric,
+)
 
 # Metals and gems are (light, middle, dark).
 BRONZE = ("#ffd2a3", "#c9783a", "#6b3413")
@@ -47,14 +49,6 @@ RANKS = (
 )
 
 
-def polygon(corners):
-    return "M" + " ".join(f"{x:.2f} {y:.2f}" for x, y in corners) + "Z"
-
-
-def polar(radius, degrees):
-    return radius * math.sin(math.radians(degrees)), -radius * math.cos(math.radians(degrees))
-
-
 def tone(colours, brightness):
     """From the dark colour at 0, through the middle one, to the light one at 1."""
     light, middle, dark = colours
@@ -63,14 +57,14 @@ def tone(colours, brightness):
 
 def cast(path, rank):
     """A piece of metal with a dark edge."""
-    return line(path, darker(rank.metal[2], 0.45), 1.8) + fill(path, METAL)
+    return line(path, darker(rank.metal[2], 0.45), 1.8) + shape(path, METAL)
 
 
 def leaf(rank, x, y, angle, length, width):
     side = f"M0 0C{width} {-length * 0.3:.1f} {width} {-length * 0.7:.1f} 0 {-length:.1f}"
     body = cast(f"{side}C{-width} {-length * 0.7:.1f} {-width} {-length * 0.3:.1f} 0 0Z", rank)
-    body += fill(side + "Z", rank.metal[2], 0.35)
-    return f'<g transform="translate({x:.1f} {y:.1f}) rotate({angle:.0f})">{body}</g>'
+    body += shape(side + "Z", rank.metal[2], opacity=0.35)
+    return at(x, y, body, turn=round(angle))
 
 
 def laurel(rank):
@@ -82,7 +76,7 @@ def laurel(rank):
         heading = math.degrees(math.atan2(next_x - x, y - next_y))
         for spread in (0,) if step == pairs else (-32, 30):
             body += leaf(rank, x, y, heading + spread, 12 if rank.feathers else 15, 5)
-    return both(body)
+    return mirrored(body)
 
 
 def wings(rank):
@@ -91,7 +85,7 @@ def wings(rank):
         for step in reversed(range(rank.feathers)):
             length = (35 + rank.feathers * 2.6 - step * 4.2) * scale
             body += leaf(rank, 24, -10 + step * 5, 44 - rank.feathers * 2 + step * 72 / rank.feathers, length, 8)
-    return both(body)
+    return mirrored(body)
 
 
 def crown(rank):
@@ -103,31 +97,32 @@ def crown(rank):
     outline += f"L{half - 5} -33Z"
     body = cast(outline, rank) + line(f"M{-half + 5} -37Q0 -42 {half - 5} -37", rank.metal[2], 1.2)
     for x, y in tips:
-        body += oval(x, y, 3.3, 3.3, darker(rank.metal[2], 0.45)) + oval(x, y, 2.6, 2.6, "url(#bead)")
-    return body + fill("M0 -52L3.2 -47L0 -42L-3.2 -47Z", "url(#bead)", extra=f'stroke="{rank.metal[2]}"')
+        body += disc(x, y, 3.3, darker(rank.metal[2], 0.45)) + disc(x, y, 2.6, "url(#bead)")
+    return body + shape("M0 -52L3.2 -47L0 -42L-3.2 -47Z", "url(#bead)", stroke=rank.metal[2], join="miter")
 
 
 def shield(rank):
     light, _, dark = rank.metal
     sunburst = "".join(
-        fill(polygon([(0, 0), polar(60, turn), polar(60, turn + 10)]), "#fff", 0.08) for turn in range(-5, 355, 20)
+        shape(polygon([(0, 0), polar(60, turn), polar(60, turn + 10)]), "#fff", opacity=0.08)
+        for turn in range(5, 365, 20)
     )
-    gloss = fill("M-40 -40H40V-14Q0 -14 -40 6Z", "#fff", 0.12)
-    recess = f'<g filter="url(#soft)">{line(SHIELD, "#000", 5, 0.55)}</g>'
-    field = line(SHIELD, dark, 3.4) + fill(SHIELD, "url(#enamel)") + inside("field", SHIELD, sunburst + gloss + recess)
-    bevel = inside("rim", SHIELD, fill("M0 -40H40V50H0Z", dark, 0.2) + line(SHIELD, light, 2, 0.85))
-    rivets = both("".join(
-        oval(x, y + 0.5, 1.3, 1.3, dark) + oval(x, y, 1.1, 1.1, light) for x, y in points("28.3 -26.5 28.5 0 19 24")
+    gloss = shape("M-40 -40H40V-14Q0 -14 -40 6Z", "#fff", opacity=0.12)
+    recess = line(SHIELD, "#000", 5, opacity=0.55, filter="url(#soft)")
+    field = line(SHIELD, dark, 3.4) + shape(SHIELD, "url(#enamel)") + inside(SHIELD, sunburst + gloss + recess)
+    bevel = inside(SHIELD, shape("M0 -40H40V50H0Z", dark, opacity=0.2) + line(SHIELD, light, 2, opacity=0.85))
+    rivets = mirrored("".join(
+        disc(x, y + 0.5, 1.3, dark) + disc(x, y, 1.1, light) for x, y in points("28.3 -26.5 28.5 0 19 24")
     ))
-    return cast(SHIELD, rank) + bevel + rivets + f'<g transform="translate(0 0.4) scale(0.78 0.8)">{field}</g>'
+    return cast(SHIELD, rank) + bevel + rivets + group(field, transform="translate(0 0.4) scale(0.78 0.8)")
 
 
-def star(rank):
-    corners = [polar(9.4 if step % 2 else 21, step * 36) for step in range(10)]
-    body = fill(polygon(corners), "#000", 0.5, 'transform="translate(0 2.5)" filter="url(#soft)"')
+def faceted_star(rank):
+    corners = star_corners(21, 9.4)
+    body = shape(polygon(corners), "#000", opacity=0.5, transform="translate(0 2.5)", filter="url(#soft)")
     body += cast(polygon(corners), rank)
     for step, brightness in enumerate((0.5, 0.95, 0.35, 0.7, 0.2, 0.3, 0.75, 0.4, 0.9, 1)):
-        body += fill(polygon([(0, 0), corners[step], corners[(step + 1) % 10]]), tone(rank.metal, brightness))
+        body += shape(polygon([(0, 0), corners[step], corners[(step + 1) % 10]]), tone(rank.metal, brightness))
     return body
 
 
@@ -139,22 +134,21 @@ def brilliant(rank):
     zigzag = [(table if step % 2 else girdle)[step // 2] for step in range(9)]
     facets = [zigzag[step:step + 3] for step in range(7)] + [[*girdle[step:step + 2], point] for step in range(4)]
     outline = polygon([girdle[0], table[0], table[-1], girdle[-1], point])
-    body = fill(outline, rank.gem[1], extra='filter="url(#glow)"') + line(outline, darker(rank.gem[2], 0.5), 2.6)
+    body = shape(outline, rank.gem[1], filter="url(#glow)") + line(outline, darker(rank.gem[2], 0.5), 2.6)
     for facet, brightness in zip(facets, (0.7, 0.95, 0.58, 0.85, 0.48, 0.7, 0.35, 0.4, 0.68, 0.42, 0.15)):
-        body += fill(polygon(facet), tone(rank.gem, brightness)) + line(polygon(facet), rank.gem[0], 0.5, 0.7)
-    body += fill("M-13 -5L-4 6L0 25Z", "#fff", 0.3) + fill("M13 -5L3 4L0 25Z", rank.gem[2], 0.3)
-    return f'<g transform="scale({1.06 if rank.feathers > 4 else 0.78})">{body}</g>'
+        body += shape(polygon(facet), tone(rank.gem, brightness)) + line(polygon(facet), rank.gem[0], 0.5, opacity=0.7)
+    body += shape("M-13 -5L-4 6L0 25Z", "#fff", opacity=0.3) + shape("M13 -5L3 4L0 25Z", rank.gem[2], opacity=0.3)
+    return at(0, 0, body, scale=1.06 if rank.feathers > 4 else 0.78)
 
 
 def halo(rank):
     spikes = polygon(polar((62, 44, 56, 44)[step % 4], step * 7.5) for step in range(48))
-    return f'<g transform="translate(0 64)">{fill(spikes, "url(#rays)")}</g>' if rank.rays else ""
+    return at(0, 64, shape(spikes, "url(#rays)")) if rank.rays else ""
 
 
-def sparkle(x, y, size):
-    shape = f"M0 {-size}Q1 -1 {size} 0Q1 1 0 {size}Q-1 1 {-size} 0Q-1 -1 0 {-size}Z"
-    glow = fill(shape, "#fff", extra='filter="url(#soft)"')
-    return f'<g transform="translate({x} {y})">{glow}{fill(shape, "#fff")}</g>'
+def glint(x, y, size):
+    light = sparkle(x, y, size, waist=1 / size)
+    return group(light, filter="url(#soft)") + light
 
 
 def badge(rank):
@@ -169,12 +163,11 @@ def badge(rank):
         + blur("soft", 1.5) + blur("glow", 4)
     )
     body = wings(rank) + (laurel(rank) if rank.laurel else "") + (crown(rank) if rank.crown else "")
-    body += fill(SHIELD, "#000", 0.55, 'transform="translate(0 2) scale(1.03)" filter="url(#soft)"')
-    body += shield(rank) + (brilliant(rank) if rank.gem else star(rank))
+    body += shape(SHIELD, "#000", opacity=0.55, transform="translate(0 2) scale(1.03)", filter="url(#soft)")
+    body += shield(rank) + (brilliant(rank) if rank.gem else faceted_star(rank))
     glints = ((-24, -28, 8), (22, 17, 5), (14, -16, 8), (-45, -43, 6), (42, -45, 6))
-    body += "".join(sparkle(*glint) for glint in glints[:rank.sparkles])
-    placed = f'<g transform="translate(0 {rank.y}) scale({rank.size})">{body}</g>'
-    return svg(128, 128, f'{paints}<g transform="translate(64 0)">{halo(rank)}{placed}</g>')
+    body += "".join(glint(*spot) for spot in glints[:rank.sparkles])
+    return sprite(128, 128, paints, at(64, 0, halo(rank), at(0, rank.y, body, scale=rank.size)))
 
 
 def sprites():

@@ -2,8 +2,8 @@
 
 from collections import namedtuple
 
-from card_parts import around, at, disc, group, line, path, polar, polygon, ring, rosette
-from drawing import CONDENSED, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, blur, darker, lighter, linear, mix, radial, svg
+from drawing import CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, blur, darker, lighter, linear, mix, radial, sprite
+from shapes import around, at, disc, group, line, polar, polygon, ring, rosette, shape, text
 
 SIZE, RADIUS, THICKNESS = 120, 53.5, 6
 FACE_CENTRE = (60, 55)
@@ -60,8 +60,8 @@ def edge_spots(chip):
 
 
 def arc(radius, start, end, drop=0):
-    points = (polar(radius, start + (end - start) * step / 8) for step in range(9))
-    return [(x, y + drop) for x, y in points]
+    corners = (polar(radius, start + (end - start) * step / 8 - 90) for step in range(9))
+    return [(x, y + drop) for x, y in corners]
 
 
 def side(chip):
@@ -69,23 +69,24 @@ def side(chip):
     wall = f"M{-RADIUS} 0v{THICKNESS}a{RADIUS} {RADIUS} 0 0 0 {2 * RADIUS} 0V0Z"
     bands = ((max(start, 90), min(end, 270), colour) for start, end, colour in edge_spots(chip))
     spots = "".join(
-        path(polygon(arc(RADIUS, start, end) + arc(RADIUS, end, start, THICKNESS)), colour)
+        shape(polygon(arc(RADIUS, start, end) + arc(RADIUS, end, start, THICKNESS)), colour)
         for start, end, colour in bands if start < end
     )
-    return path(wall, chip.clay) + spots + path(wall, "url(#wall)", stroke="#000", stroke_opacity=0.5, stroke_width=0.8)
+    shading = shape(wall, "url(#wall)", stroke="#000", stroke_opacity=0.5, stroke_width=0.8)
+    return shape(wall, chip.clay) + spots + shading
 
 
 def rim(chip):
     spots = "".join(
-        path(polygon(arc(RADIUS, start, end) + arc(42, end, start)), colour) for start, end, colour in edge_spots(chip)
+        shape(polygon(arc(RADIUS, start, end) + arc(42, end, start)), colour) for start, end, colour in edge_spots(chip)
     )
     if chip.jewels:
         mark = (
-            path("M0-52L4.2-47L0-42L-4.2-47Z", "#d9f6ff", stroke=GOLD_DARK, stroke_width=0.9)
-            + path("M0-47H3.6L0-42.7ZM0-47H-3.6L0-51.3Z", "#62bdea")
+            shape("M0-52L4.2-47L0-42L-4.2-47Z", "#d9f6ff", stroke=GOLD_DARK, stroke_width=0.9, join="miter")
+            + shape("M0-47H3.6L0-42.7ZM0-47H-3.6L0-51.3Z", "#62bdea")
         )
     elif chip.spots.count <= 6:
-        mark = path("M0-50.5L2.8-47L0-43.5L-2.8-47Z", chip.spot, opacity=0.85)
+        mark = shape("M0-50.5L2.8-47L0-43.5L-2.8-47Z", chip.spot, opacity=0.85)
     else:
         mark = disc(0, -47, 1.4, chip.spot, opacity=0.85)
     return disc(0, 0, RADIUS, chip.clay) + spots + around(chip.spots.count, mark, start=180 / chip.spots.count)
@@ -94,7 +95,7 @@ def rim(chip):
 def inlay(chip):
     if not chip.metal:
         return (
-            ring(37.8, chip.spot, 1.8, stroke_dasharray="5.94 3.955")
+            ring(0, 0, 37.8, chip.spot, 1.8, stroke_dasharray="5.94 3.955")
             + disc(0, 0, INLAY_RADIUS + 1, darker(chip.clay, 0.35))
             + radial("inlay", (0.6, "#ffffff"), (1, "#e6dfcc"), centre=(0.5, 0.56))
             + disc(0, 0, INLAY_RADIUS, "url(#inlay)")
@@ -107,7 +108,7 @@ def inlay(chip):
         linear("metal", (0, highlight), (0.3, body), (0.55, shade), (0.75, highlight), (1, shade), end=(0.7, 1))
         + radial("inlay", (0, darker(tint, 0.25)), (1, darker(tint, 0.68)))
         + disc(0, 0, 39.5, "url(#metal)", stroke=darker(shade, 0.45), stroke_width=0.8)
-        + around(48, line("M0-35.5V-38.2", darker(shade, 0.2), 0.7, opacity=0.6))
+        + around(48, line("M0-35.5V-38.2", darker(shade, 0.2), 0.7, "butt", opacity=0.6))
         + disc(0, 0, INLAY_RADIUS + 1, "url(#inlay)", stroke=highlight, stroke_width=0.7)
         + line(rosette(27, 5, 12, 3), body, 0.4, opacity=0.28)
     )
@@ -120,15 +121,12 @@ def value(chip):
     # Centred by hand: the renderer misplaces anchored text once it is squeezed.
     left = -size * sum(LETTER_WIDTHS.get(letter, DIGIT_WIDTH) for letter in chip.label) / 2
 
-    def text(drop, fill):
-        return (
-            f'<text transform="scale({squeeze:g} 1)" x="{left:g}" y="{size * 0.355 + drop:g}" {CONDENSED} '
-            f'font-size="{size}" fill="{fill}">{chip.label}</text>'
-        )
+    def label(drop, fill):
+        return text(chip.label, size, transform=f"scale({squeeze:g} 1)", x=left, y=size * 0.355 + drop, fill=fill)
 
     if chip.metal:
-        return text(1.4, "#000") + text(0, chip.metal[0])
-    return text(0, darker(chip.clay if chip.spot == CREAM else chip.spot, 0.35))
+        return label(1.4, "#000") + label(0, chip.metal[0])
+    return label(0, darker(chip.clay if chip.spot == CREAM else chip.spot, 0.35))
 
 
 def draw(chip):
@@ -138,14 +136,15 @@ def draw(chip):
         + linear("light", (0, "#fff", 0.2), (0.45, "#fff", 0), (0.55, "#000", 0), (1, "#000", 0.14))
         + linear("bevel", (0, "#fff", 0.85), (0.5, "#fff", 0.3), (1, "#fff", 0.45))
     )
-    return svg(SIZE, SIZE, defs + at(
+    return sprite(SIZE, SIZE, defs + at(
         *FACE_CENTRE,
         disc(0, THICKNESS, RADIUS + 0.5, "#000", opacity=0.5, filter="url(#shadow)"),
         side(chip),
         rim(chip),
         disc(0, 0, RADIUS, "url(#light)", stroke=darker(chip.clay, 0.55), stroke_width=0.7),
-        ring(RADIUS - 1, "url(#bevel)", 1.2),
-        group(ring(41.6, darker(chip.clay, 0.4), 0.8), ring(40.8, lighter(chip.clay, 0.4), 0.6), opacity=0.55),
+        ring(0, 0, RADIUS - 1, "url(#bevel)", 1.2),
+        group(ring(0, 0, 41.6, darker(chip.clay, 0.4), 0.8), ring(0, 0, 40.8, lighter(chip.clay, 0.4), 0.6),
+              opacity=0.55),
         inlay(chip),
         value(chip),
     ))

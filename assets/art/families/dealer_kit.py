@@ -2,12 +2,12 @@
 
 import math
 
-from card_parts import FOIL, FOIL_GRADIENT, around, at, box, clip, disc, group, line, mirrored, path, pip, plate
 from chips import CHIPS, edge_spots
-from drawing import GOLD, GOLD_DARK, GOLD_LIGHT, blur, darker, linear, svg
+from drawing import FOIL, GOLD, GOLD_DARK, GOLD_LIGHT, blur, clip, darker, linear, sprite
+from shapes import around, at, box, disc, group, inside, line, mirrored, plate, shape, suit
 
 MATERIALS = (
-    FOIL_GRADIENT + blur("shadow", 3) + blur("soft", 1.5)
+    blur("shadow", 3) + blur("soft", 1.5)
     + linear("lacquer", (0, "#3b3e4b"), (0.3, "#181a22"), (1, "#090a0f"), end=(0.6, 1))
     + linear("gloss", (0, "#fff", 0.24), (1, "#fff", 0.02), end=(0.6, 1))
 )
@@ -26,7 +26,8 @@ SHOE_BODY = "M-60-172H60Q77-172 77-155V152Q77 174 55 174H-55Q-77 174-77 152V-155
 
 
 def screw(x, y):
-    return at(x, y, disc(0, 0, 2.8, FOIL, stroke="#000", stroke_width=0.5), line("M-1.6 1L1.6-1", "#5c3d0c", 0.7))
+    return at(x, y, disc(0, 0, 2.8, FOIL, stroke="#000", stroke_width=0.5),
+              line("M-1.6 1L1.6-1", "#5c3d0c", 0.7, "butt"))
 
 
 def chip_on_edge(chip, turn):
@@ -66,7 +67,7 @@ def tray(numbers):
         at((i - (len(numbers) - 1) / 2) * CHANNEL_PITCH, 0, channel(i, CHIPS[number], count))
         for i, (number, count) in enumerate(zip(numbers, CHANNEL_FILL))
     )
-    return svg(480, 130, MATERIALS + defs + at(
+    return sprite(480, 130, MATERIALS + defs + at(
         240, 61,
         at(0, 4, plate(466, 115, 12, "#000", opacity=0.65, filter="url(#shadow)")),
         at(0, 3, plate(466, 116, 12, darker(GOLD_DARK, 0.45))),
@@ -80,22 +81,22 @@ def tray(numbers):
 
 def shoe_layer(*parts):
     """The shoe is drawn upright, mouth down, and turned. The next card lies from y = -7 to 163."""
-    return svg(SHOE_SIZE, SHOE_SIZE, MATERIALS + at(SHOE_SIZE / 2, SHOE_SIZE / 2, *parts, turn=45))
+    return sprite(SHOE_SIZE, SHOE_SIZE, MATERIALS + at(SHOE_SIZE / 2, SHOE_SIZE / 2, *parts, turn=45))
 
 
 def shoe():
     return shoe_layer(
         linear("roller", (0, GOLD_DARK), (0.3, GOLD_LIGHT), (0.6, GOLD), (1, darker(GOLD_DARK, 0.5))),
-        at(4, 4, path(SHOE_BODY, "#000", opacity=0.6, filter="url(#shadow)")),
-        at(3.5, 3.5, path(SHOE_BODY, "#05060a")),
-        path(SHOE_BODY, "url(#lacquer)", stroke=FOIL, stroke_width=2.6),
+        at(4, 4, shape(SHOE_BODY, "#000", opacity=0.6, filter="url(#shadow)")),
+        at(3.5, 3.5, shape(SHOE_BODY, "#05060a")),
+        shape(SHOE_BODY, "url(#lacquer)", stroke=FOIL, stroke_width=2.6),
         box(-64, -159, 128, 325, 10, "#05060a", stroke=GOLD_DARK, stroke_width=0.9),
-        mirrored(line("M70.5-152V-20", "#fff", 2.4, opacity=0.16, stroke_linecap="round")),
+        mirrored(line("M70.5-152V-20", "#fff", 2.4, opacity=0.16)),
         # The weighted wedge that pushes the cards forward.
-        path("M-54-154H54L60-119H-60Z", "url(#lacquer)", stroke="#4c5060", stroke_width=0.8),
+        shape("M-54-154H54L60-119H-60Z", "url(#lacquer)", stroke="#4c5060", stroke_width=0.8),
         box(-42, -146, 84, 18, 4, "#000"),
         box(-39, -144.5, 78, 15, 3, "url(#roller)"),
-        mirrored(line("M31-144V-130M34-144V-130", GOLD_DARK, 0.8), screw(66, -161)),
+        mirrored(line("M31-144V-130M34-144V-130", GOLD_DARK, 0.8, "butt"), screw(66, -161)),
     )
 
 
@@ -117,33 +118,33 @@ def shoe_front():
     face = "M-70-22H70Q77-22 77-15V132Q77 140 69 140H55Q46 140 45 130L42 76C40 22-40 22-42 76L-45 130Q-46 140-55 140" \
            "H-69Q-77 140-77 132V-15Q-77-22-70-22Z"
     return shoe_layer(
-        clip("face", path(face, "#000")),
-        at(1.5, 2.5, path(face, "#000", opacity=0.5, filter="url(#soft)")),
-        path(face, "url(#lacquer)", opacity=0.86),
-        path("M-80-24H30L-80 96ZM44-24H54L-80 122V111Z", "url(#gloss)", clip_path="url(#face)"),
-        line(face, FOIL, 2.6, stroke_linejoin="round"),
-        line("M-69 118V-14H69V118", GOLD, 0.7, opacity=0.7),
-        pip("spades", 0, 10, 25, FOIL),
-        mirrored(path("M18 11L24 8L56 11L24 14Z", FOIL), screw(61, -6), screw(61, 129)),
+        at(1.5, 2.5, shape(face, "#000", opacity=0.5, filter="url(#soft)")),
+        shape(face, "url(#lacquer)", opacity=0.86),
+        inside(face, shape("M-80-24H30L-80 96ZM44-24H54L-80 122V111Z", "url(#gloss)")),
+        line(face, FOIL, 2.6),
+        line("M-69 118V-14H69V118", GOLD, 0.7, "butt", opacity=0.7),
+        suit("spades", 0, 10, 25, FOIL),
+        mirrored(shape("M18 11L24 8L56 11L24 14Z", FOIL), screw(61, -6), screw(61, 129)),
     )
 
 
 def discard():
-    corner = path("M-91-84V-103Q-91-116-78-116H-59L-64-108H-77Q-83-108-83-102V-89Z", FOIL,
-                  stroke=darker(GOLD_DARK, 0.4), stroke_width=0.6)
-    return svg(200, 250, MATERIALS + clip("floor", plate(166, 216, 6, "#000")) + at(
+    corner = shape("M-91-84V-103Q-91-116-78-116H-59L-64-108H-77Q-83-108-83-102V-89Z", FOIL,
+                   stroke=darker(GOLD_DARK, 0.4), stroke_width=0.6)
+    return sprite(200, 250, MATERIALS + at(
         100, 123,
         at(0, 4, plate(178, 228, 13, "none", stroke="#000", stroke_width=9, opacity=0.55, filter="url(#shadow)")),
         plate(180, 230, 12, "#0a0c14", opacity=0.55),
         at(0, 2.5, plate(173, 223, 9, "none", stroke="#05060a", stroke_width=8, opacity=0.8)),
         plate(173, 223, 9, "none", stroke="url(#lacquer)", stroke_width=8),
-        group(path("M-90-115H30L-90 40ZM48-115H62L-90 81V63Z", "url(#gloss)", opacity=0.55), clip_path="url(#floor)"),
+        group(shape("M-90-115H30L-90 40ZM48-115H62L-90 81V63Z", "url(#gloss)", opacity=0.55),
+              clip_path=clip(plate(166, 216, 6, "#000"))),
         plate(180, 230, 12, "none", stroke="#fff", stroke_width=0.9, opacity=0.4),
         plate(165, 215, 6, "none", stroke=GOLD, stroke_width=0.8, opacity=0.75),
         group(
             plate(112, 158, 8, "none", stroke=GOLD, stroke_width=1.2),
-            pip("spades", 0, -25, 26, GOLD), pip("hearts", -25, 0, 25, GOLD),
-            pip("diamonds", 25, 0, 26, GOLD), pip("clubs", 0, 25, 26, GOLD),
+            suit("spades", 0, -25, 26, GOLD), suit("hearts", -25, 0, 25, GOLD),
+            suit("diamonds", 25, 0, 26, GOLD), suit("clubs", 0, 25, 26, GOLD),
             opacity=0.4,
         ),
         around(2, mirrored(corner)),

@@ -1,9 +1,12 @@
 """Cream glyphs for buttons, and the full-colour tokens of the wallet and the shop."""
 
-from drawing import CONDENSED, CREAM, GOLD_DARK, GOLD_LIGHT, NAVY
-from kit import (
-    BLACK, BRASS, GLOSS, POLISHED, UMBER, WHITE, at, box, clip, dashes, disc, down, effect, glow, group, line,
-    mask, mirrored, outward, oval, polar, ring, shadow, shape, soft, sparkle, sprite, star, suit, suit_lattice,
+from drawing import (
+    BLACK, BRASS, CREAM, GLOSS, GOLD_DARK, GOLD_LIGHT, NAVY, POLISHED, UMBER, WHITE, down, effect, mask, outward, soft,
+    sprite,
+)
+from shapes import (
+    at, box, dashes, disc, glow, group, inside, line, mirrored, oval, polar, ring, shadow, shape, sparkle, star, suit,
+    suit_lattice, text,
 )
 
 CARD_RED = "#cf1f32"
@@ -65,9 +68,9 @@ def stencils():
                   transform=f"rotate({turn} 36 35)")
             for turn in (0, 180)
         ],
-        "deal": [card(27, 33, -14), card(44, 37, 12, "spade")],
+        "deal": [card(27, 33, -14), card(44, 37, 12, "spades")],
         "hit": [
-            card(29, 32, -8, scale=1.08), suit("spade", 27, 28, 21, BLACK, -8),
+            card(29, 32, -8, scale=1.08), suit("spades", 27, 28, 21, BLACK, -8),
             line("M52 39V60M41.5 49.5H62.5", BLACK, 15), line("M52 39V60M41.5 49.5H62.5", WHITE, 9),
         ],
         "stand": [
@@ -78,7 +81,7 @@ def stencils():
         ],
         "double": [chip_stack(21, 57, 2), chip_stack(51, 57, 5), solid("M20 8L31 21H24V30H16V21H9Z", 2.5)],
         "split": [
-            card(20, 44, -13, "spade", 0.74), card(52, 44, 13, "heart", 0.74),
+            card(20, 44, -13, "spades", 0.74), card(52, 44, 13, "hearts", 0.74),
             mirrored(line("M31 14H20", WHITE, 5.5), solid("M10 14L20 7V21Z", 2), axis=36),
         ],
         "surrender": [
@@ -118,7 +121,7 @@ def chip():
         ring(0, 0, 34.5, GOLD_LIGHT, 11, stroke_dasharray=dashes(34.5, 8, 0.42), transform="rotate(-9.5)"),
         disc(0, 0, 27, BRASS, stroke="#6d0c18", stroke_width=1.5),
         disc(0, 0, 22.5, down("#e5a52c", "#ffe38a"), stroke=GOLD_DARK),
-        suit("spade", 0, 0.5, 29, GOLD_LIGHT), suit("spade", 0, -1, 29, down("#d92533", "#8c0f22")),
+        suit("spades", 0, 0.5, 29, GOLD_LIGHT), suit("spades", 0, -1, 29, down("#d92533", "#8c0f22")),
     )
 
 
@@ -131,7 +134,7 @@ def vip():
         shape(crown, BRASS, stroke=GOLD_LIGHT),
         box(-20, 12.5, 40, 6.5, 3, BRASS),
         *(disc(x, y, 3.6, GOLD_LIGHT) for x, y in ((-24, -13), (0, -20), (24, -13))),
-        suit("diamond", 0, 2, 13, CARD_RED),
+        suit("diamonds", 0, 2, 13, CARD_RED),
         sparkle(29, -30, 11),
     )
 
@@ -171,9 +174,9 @@ def piggy():
         shape("M58 43Q61 26 76 22Q85 37 77 53", limb, **edge),
         shape("M65 43Q67 33 74 29Q78 38 74 48Z", "#d94a80"),
         line("M86 39Q97 40 106 46", "#5a1434", 5),
-        group(at(99, 25, token(disc(0, 0, 32, down("#e5a52c", "#ffe38a"), stroke=GOLD_DARK, stroke_width=3),
-                               star(0, 1, 23, 10, "#b8761a")), scale=0.43),
-              clip_path=clip(shape("M70 0H130V56L106 46Q97 40 86 39H70Z", BLACK))),
+        inside("M70 0H130V56L106 46Q97 40 86 39H70Z",
+               at(99, 25, token(disc(0, 0, 32, down("#e5a52c", "#ffe38a"), stroke=GOLD_DARK, stroke_width=3),
+                                star(0, 1, 23, 10, "#b8761a")), scale=0.43)),
         *eyes,
         glow(74, 80, 13, "#ff4f86", 0.7),
         line("M43 97Q55 100 62 89", edge["stroke"], 2.2),
@@ -190,7 +193,7 @@ def app():
             x, y,
             shadow(box(-52, -72, 104, 144, 11, BLACK), drop=4, spread=4),
             box(-52, -72, 104, 144, 11, down(WHITE, "#ece2cb"), stroke="#b5a988"),
-            f'<text x="-31" y="-34" text-anchor="middle" font-size="42" fill="{colour}" {CONDENSED}>{rank}</text>',
+            text(rank, 42, x=-31, y=-34, text_anchor="middle", fill=colour),
             suit(sign, -31, -16, 22, colour), suit(sign, 9, 15, 60, colour),
             turn=turn,
         )
@@ -201,8 +204,8 @@ def app():
         box(6, 6, 244, 244, 53, POLISHED, stroke=UMBER, stroke_width=2),
         felt,
         box(15, 15, 226, 226, 44, suit_lattice(48, 14, WHITE), opacity=0.07),
-        playing_card(94, 118, -14, "J", "heart", CARD_RED),
-        playing_card(164, 116, 11, "A", "spade", NAVY),
+        playing_card(94, 118, -14, "J", "hearts", CARD_RED),
+        playing_card(164, 116, 11, "A", "spades", NAVY),
         at(80, 188, chip(), scale=0.95),
         sparkle(222, 58, 17),
     )

@@ -6,9 +6,9 @@ of the waterline, and y points up.
 
 import random
 
-from kit import (
-    BLACK, SUITS, WHITE, across, at, box, clip, disc, down, group, line, mask, mirrored, oval, polar, ring, shape,
-    sparkle, sprite, star, suit, through, tile,
+from drawing import BLACK, WHITE, across, clip, down, mask, sprite, tile
+from shapes import (
+    SUITS, at, box, disc, group, inside, line, mirrored, oval, polar, ring, shape, sparkle, star, suit, through,
 )
 
 WIDTH, HEIGHT, WATERLINE = 1400, 400, 344
@@ -157,7 +157,7 @@ def london():
     return (
         cloud(-440, 250, 1), cloud(300, 280, 0.8), district(1, -700, 700, 40, 100),
         at(560, 0, turned("M0 0H36L6 262L3 240V250", MID, FAR)),
-        at(172, 0, shape(gherkin, MID), group(spirals, clip_path=clip(shape(gherkin, BLACK)))),
+        at(172, 0, shape(gherkin, MID), inside(gherkin, spirals)),
         at(100, 0, cathedral), wheel(-78, 128), at(-400, 0, parliament()), at(-262, 0, clock_tower()),
         trees(-230, 130), at(350, 0, tower_bridge()),
     )
@@ -211,7 +211,7 @@ def neon_sign():
         line("M-38 0V214H-12V0", SHADE, 6, "butt") + shape(lozenge, LIT, stroke=DARK, stroke_width=3)
         + at(0, 122 * 0.13, line(lozenge, DARK, 4, stroke_dasharray="0 9"), scale=0.87) + "".join(lamps)
         + "".join(suit(name, x, 120, 25, DARK, 180) for name, x in zip(SUITS, spaced(-42, 42, 4)))
-        + star(-25, 216, 22, 7, LIT, points=8) + star(-25, 216, 36, 7, LIT, points=4, stroke=DARK)
+        + star(-25, 216, 22, 7, LIT, tips=8) + star(-25, 216, 36, 7, LIT, tips=4, stroke=DARK)
     )
 
 
@@ -271,7 +271,7 @@ def reno():
         line(span, DARK, 50, "butt"), line(span, LIT, 44, "butt"), line(span, FAR, 16, "butt"),
         line(span, LIT, 8, stroke_dasharray="0 14"),
         *(at(0, y, line(span, MID, 4, stroke_dasharray="0 9")) for y in (-16, 16)),
-        line("M-120 168Q0 330 120 168", SHADE, 4), star(0, 282, 44, 11, LIT, points=12, stroke=DARK),
+        line("M-120 168Q0 330 120 168", SHADE, 4), star(0, 282, 44, 11, LIT, tips=12, stroke=DARK),
         disc(0, 282, 8, MID), block(0, 220, 5, 40, SHADE), *medallions, at(-204, 0, pillar), at(204, 0, pillar),
         *(pine(side * x, height, LIT) for side in (-1, 1)
           for x, height in ((470, 104), (520, 132), (566, 92), (612, 116), (660, 84))),

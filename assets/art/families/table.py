@@ -3,11 +3,13 @@
 import math
 import random
 
-from drawing import CONDENSED, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, NAVY_DEEP, darker, mix
-from kit import (
-    BLACK, BRASS, GLOSS, LACQUERS, POLISHED, SUITS, UMBER, WHITE, across, at, box, clip, dashes, disc, down, glow,
-    group, line, mask, mirrored, outward, polar, ring, shadow, shape, soft, sparkle, sprite, star, suit, through,
-    tile,
+from drawing import (
+    BLACK, BRASS, CREAM, GLOSS, GOLD, GOLD_DARK, GOLD_LIGHT, LACQUERS, NAVY_DEEP, POLISHED, UMBER, WHITE, across,
+    darker, down, mask, mix, outward, soft, sprite, tile,
+)
+from shapes import (
+    SUITS, at, box, dashes, disc, glow, group, inside, line, mirrored, polar, ring, shadow, shape, sparkle, star, suit,
+    text, through,
 )
 
 FELT_RX, FELT_RY = 1150, 880
@@ -91,7 +93,8 @@ def dealer_edge():
         + "".join(grain)
         + box(-half, -50, 2 * half, 51, 8, across((0, BLACK, 0.5), (0.5, BLACK, 0), (1, BLACK, 0.5)))
         + box(-FELT_RX, -4, 2 * FELT_RX, 4, 0, BRASS)
-        + mirrored(box(half - 92, -50, 92, 54, 7, POLISHED, stroke=UMBER), suit("spade", half - 46, -23, 26, "#7a4d10"))
+        + mirrored(box(half - 92, -50, 92, 54, 7, POLISHED, stroke=UMBER),
+                   suit("spades", half - 46, -23, 26, "#7a4d10"))
     )
 
 
@@ -123,13 +126,13 @@ def felt():
     weave = tile(4, 4, box(0, 0, 2, 2, 0, BLACK), box(2, 2, 2, 2, 0, BLACK))
     return sprite(
         2300, 880,
-        group(
+        inside(
+            outline,
             box(-100, -260, 2500, 1500, 0, light),
             box(0, 0, 2300, 880, 0, damask(115, BLACK), opacity=0.035),
             box(0, 0, 2300, 880, 0, weave, opacity=0.02),
             line(outline, BLACK, 44, filter=soft(16), opacity=0.5),
             line(outline, BLACK, 8, filter=soft(3), opacity=0.5),
-            clip_path=clip(shape(outline, BLACK)),
         ),
         max_density=1,
     )
@@ -158,7 +161,7 @@ def felt_lines():
         550, -1355,
         band(1570, 1610, 312),
         mirrored(
-            on_arc(1590, 308, suit("diamond", 0, 0, 20, PRINT), disc(-19, 0, 2.6, PRINT), disc(-30, 0, 1.8, PRINT)),
+            on_arc(1590, 308, suit("diamonds", 0, 0, 20, PRINT), disc(-19, 0, 2.6, PRINT), disc(-30, 0, 1.8, PRINT)),
             on_arc(1590, 333, at(0, 0, scroll, scale=0.85)),
             on_arc(1505, 411, scroll),
         ),
@@ -192,14 +195,14 @@ def chair():
         line(creases, "#4a0818", 2.5, opacity=0.45, filter=soft(1.1)),
         *(glow(x, y, 10, "#3a0512", 0.7) + disc(x, y, 2.6, BRASS) for x, y in buttons),
         line("M38 30Q40 14 56 14H144Q160 14 162 30", "#f0697a", 1.5, opacity=0.45),
-        group(shadow(line(back, BLACK, 36), drop=-4, spread=4), clip_path=clip(shape(seat, BLACK))),
+        inside(seat, shadow(line(back, BLACK, 36), drop=-4, spread=4)),
         line(back, UMBER, 34), line(back, BRASS, 32), line(back, "#2a040d", 27.5),
         *(line(back, mix("#520a1b", "#c9344a", math.sin(step * math.pi / 2)), 26 * (1 - step)) for step in steps),
         mirrored(line(pleats, "#3a0512", 1.6, opacity=0.45, filter=soft(0.6)), axis=100),
     )
 
 
-def plate():
+def name_plate():
     return sprite(
         160, 88,
         shadow(box(4, 4, 152, 78, 39, BLACK), drop=2.5, spread=1.5),
@@ -243,7 +246,7 @@ def flag(outline, lacquer, rim, *trim):
         shadow(shape(outline, BLACK, stroke=BLACK, stroke_width=5), drop=2.5, spread=1.8)
         + shape(outline, "none", stroke=darker(deep, 0.6), stroke_width=7)
         + shape(outline, down(mix(light, body, 0.35), (0.45, body), deep))
-        + group(box(-110, -34, 220, 32, 0, GLOSS, opacity=0.45), *trim, clip_path=clip(shape(outline, BLACK)))
+        + inside(outline, box(-110, -34, 220, 32, 0, GLOSS, opacity=0.45), *trim)
         + shape(outline, "none", stroke=rim, stroke_width=4.4)
     )
 
@@ -269,11 +272,10 @@ def flags():
 
 def blackjack_flag():
     def word(y, **style):
-        text = f'<text y="{y}" text-anchor="middle" font-size="41" {CONDENSED}>BLACKJACK</text>'
-        return group(text, **style)
+        return text("BLACKJACK", 41, y=y, text_anchor="middle", **style)
 
     plaque = "M-116-27H-50Q0-42 50-27H116Q118-12 132 0Q118 12 116 27H50Q0 42-50 27H-116Q-118 12-132 0Q-118-12-116-27Z"
-    rays = group(star(0, 0, 62, 42, outward(WHITE, (0.6, GOLD_LIGHT), (0.8, GOLD), GOLD_DARK), points=24,
+    rays = group(star(0, 0, 62, 42, outward(WHITE, (0.6, GOLD_LIGHT), (0.8, GOLD), GOLD_DARK), tips=24,
                       stroke=GOLD_DARK, stroke_width=0.6), transform="scale(1.75 1)")
     return sprite(280, 130, at(
         140, 67,
@@ -282,15 +284,16 @@ def blackjack_flag():
         group(line(plaque, GOLD, 1, opacity=0.6), transform="scale(0.955 0.84)"),
         word(17, fill=BLACK, stroke=BLACK, stroke_width=3),
         word(14.5, fill=down((0.2, "#fffbe6"), (0.5, "#ffd75e"), (0.55, "#eaa92b"), (0.85, "#ffe07d"))),
-        disc(0, -41, 17, POLISHED, stroke=UMBER), disc(0, -41, 13.5, "#14121b"), suit("spade", 0, -41.5, 18, BRASS),
+        disc(0, -41, 17, POLISHED, stroke=UMBER), disc(0, -41, 13.5, "#14121b"), suit("spades", 0, -41.5, 18, BRASS),
         mirrored(star(21, 35, 8, 3.6, BRASS, stroke=UMBER)), star(0, 38, 12, 5.4, BRASS, stroke=UMBER),
         sparkle(-102, -27, 13), sparkle(108, 26, 10), sparkle(62, -29, 7),
     ))
 
 
 def sprites():
-    for picture in (room, felt, felt_lines, bet_spot, chair, plate, avatar_frame, bubble, bubble_tail):
+    for picture in (room, felt, felt_lines, bet_spot, chair, avatar_frame, bubble, bubble_tail):
         yield f"table/{picture.__name__}", picture()
+    yield "table/plate", name_plate()
     yield "table/hand_frame", sprite(
         96, 96,
         box(5, 5, 86, 86, 20, BLACK, opacity=0.3, filter=soft(2)),

@@ -54,7 +54,7 @@ size_t Object::SiblingIndex() const {
 }
 
 void Object::SetSiblingIndex(size_t index) {
-    if (!parent) return;
+    if (IsDestroyed() || !parent) return;
     Object& same = *parent;
     std::unique_ptr<Object> self = Detach();
     parent = &same;
@@ -70,15 +70,18 @@ void Object::SetActive(bool value) {
     RefreshActive();
 }
 
-// By index here and in Visit: the handlers that run on the way may add children and components.
+// The handlers that run on the way may add components, and add, reorder or move children.
 void Object::RefreshActive() {
     const bool inHierarchy = active && (!parent || parent->activeInHierarchy);
     if (activeInHierarchy == inHierarchy) return;
     activeInHierarchy = inHierarchy;
     for (size_t i = 0; i < components.size(); ++i) components[i]->RefreshLive();
-    for (size_t i = 0; i < children.size(); ++i) children[i]->RefreshActive();
+    std::vector<Object*> present;
+    for (const auto& child : children) present.push_back(child.get());
+    for (Object* child : present) child->RefreshActive();
 }
 
+// By index: `visit` may add children.
 void Object::Visit(const std::function<void(Object&)>& visit) {
     visit(*this);
     for (size_t i = 0; i < children.size(); ++i) children[i]->Visit(visit);

@@ -87,7 +87,8 @@ void SceneTree::StartNewComponents() {
         component->OnStart();
         CreateNewComponents();
     }
-    std::erase_if(unstarted, [](const Ref<Component>& component) { return !component.IsAlive() || component->started; });
+    std::erase_if(unstarted,
+                  [](const Ref<Component>& component) { return !component.IsAlive() || component->started; });
 }
 
 void SceneTree::Call(Components& components, void (Component::*moment)()) {
@@ -147,8 +148,7 @@ void SceneTree::FreeDestroyed() {
 
 void SceneTree::SwitchIfAsked() {
     if (!requested) return;
-    for (size_t i = 0; i < sceneRoot->ChildCount(); ++i) sceneRoot->Child(i).Destroy();
-    for (const auto& component : sceneRoot->components) component->Destroy();
+    Empty(*sceneRoot);
     FreeDestroyed();
     App::Current().Sprites.ReleaseTextures();
 
@@ -159,14 +159,18 @@ void SceneTree::SwitchIfAsked() {
     FreeDestroyed();
 }
 
+// The root is marked too, so that whatever a farewell adds to it never comes to life.
+void SceneTree::Empty(Object& root) {
+    root.MarkTreeDestroyed();
+    Retire(root);
+    App::Current().Routines.Sweep();
+    root.children.clear();
+    root.components.clear();
+}
+
 void SceneTree::Clear() {
-    for (Object* root : {sceneRoot.get(), persistentRoot.get()}) {
-        root->MarkTreeDestroyed();
-        Retire(*root);
-        App::Current().Routines.Sweep();
-        root->children.clear();
-        root->components.clear();
-    }
+    Empty(*sceneRoot);
+    Empty(*persistentRoot);
 }
 
 }  // namespace Engine

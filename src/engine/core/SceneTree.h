@@ -49,6 +49,7 @@ private:
     void SwitchIfAsked();
     static void Retire(Component& component);
     static void Retire(Object& object);
+    static void Empty(Object& root);
     void Clear();
 
     std::map<std::string, Template, std::less<>> builders;

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-void Routine::Suspension::Hold(std::coroutine_handle<> coroutine, float seconds, Tween awaited) {
+void Routine::Suspension::Hold(Handle coroutine, float seconds, Tween awaited) {
     *this = {coroutine, App::Current().Time() + seconds, App::Current().FrameCount(), awaited};
 }
 

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "engine/motion/Tween.h"
@@ -17,22 +18,28 @@ struct Seconds {
 
 inline constexpr Seconds NextFrame{0};
 
+/// Not derived_from: g++ 12 passes a method's own object as a reference type, and a lambda's while it is incomplete.
+template <class T>
+concept TrackedArgument = std::is_convertible_v < std::add_pointer_t<T>,
+const Tracked* > ;
+
 /// A coroutine that a component starts. It can await Seconds, NextFrame, a Tween (until that completes or
 /// is killed) or another Routine. Take parameters by value, and hold other objects by Ref across a wait.
+/// It also ends with the object that it is a method of, or else takes first; one that awaits it then goes on.
 class [[nodiscard]] Routine {
 public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
     /// Where a started routine, or the innermost one it awaits, stands waiting.
     struct Suspension {
-        std::coroutine_handle<> resume;
+        Handle resume;
         double until = 0;
         uint64_t frame = 0;
         Tween tween;
 
-        void Hold(std::coroutine_handle<> coroutine, float seconds, Tween awaited);
+        void Hold(Handle coroutine, float seconds, Tween awaited);
     };
-
-    struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
 
     struct Waiting : std::suspend_always {
         float seconds;
@@ -50,12 +57,22 @@ public:
     };
 
     struct Returning : std::suspend_always {
-        std::coroutine_handle<> await_suspend(Handle self) const noexcept { return self.promise().caller; }
+        std::coroutine_handle<> await_suspend(Handle self) const noexcept {
+            if (const Handle caller = self.promise().caller) return caller;
+            return std::noop_coroutine();
+        }
     };
 
     struct promise_type {
         Suspension* suspension = nullptr;
-        std::coroutine_handle<> caller = std::noop_coroutine();
+        Handle caller;
+        std::optional<Ref<const Tracked>> subject;
+
+        promise_type() = default;
+        template <TrackedArgument Subject, class... Others>
+        explicit promise_type(Subject& first, Others&...) : subject(first) {}
+
+        bool IsOrphaned() const { return subject && !subject->IsAlive(); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }

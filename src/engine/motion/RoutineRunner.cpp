@@ -3,6 +3,18 @@
 #include "engine/App.h"
 
 namespace Engine {
+namespace {
+
+/// The caller of the outermost awaited routine whose object has gone, if any. Resuming it frees that routine.
+Routine::Handle Bereaved(Routine::Handle innermost) {
+    Routine::Handle found;
+    for (Routine::Handle each = innermost; each; each = each.promise().caller) {
+        if (each.promise().IsOrphaned()) found = each.promise().caller;
+    }
+    return found;
+}
+
+}  // namespace
 
 RoutineHandle RoutineRunner::Start(const Tracked& owner, Routine routine) {
     if (owner.IsDestroyed()) return {};
@@ -35,8 +47,12 @@ void RoutineRunner::StopAllOf(const Tracked& owner) {
 void RoutineRunner::Update(double now, uint64_t frame) {
     for (size_t i = 0; i < routines.size(); ++i) {
         const Routine::Suspension& wait = routines[i]->suspension;
-        const bool due = wait.frame < frame && wait.until <= now + TimeTolerance && !wait.tween.IsActive();
-        if (due && routines[i]->IsRunning()) wait.resume.resume();
+        if (!routines[i]->IsRunning() || wait.frame >= frame) continue;
+        if (const Routine::Handle caller = Bereaved(wait.resume)) {
+            caller.resume();
+        } else if (wait.until <= now + TimeTolerance && !wait.tween.IsActive()) {
+            wait.resume.resume();
+        }
     }
     Sweep();
 }

@@ -27,7 +27,9 @@ private:
         Routine::Suspension suspension = {};
         bool stopped = false;
 
-        bool IsRunning() const { return !stopped && owner.IsAlive() && !routine.handle.done(); }
+        bool IsRunning() const {
+            return !stopped && owner.IsAlive() && !routine.handle.done() && !routine.handle.promise().IsOrphaned();
+        }
     };
 
     Started* Find(RoutineHandle handle) const;

@@ -49,6 +49,12 @@ void TweenRunner::KillOf(const Tracked& target) {
 }
 
 void TweenRunner::Update(double now) {
+    // New tweens first, or an older one would overwrite a starting value that has just been set.
+    for (const auto& state : states) {
+        if (state->begun || state->delay > 0 || !state->IsActive()) continue;
+        Begin(*state);
+        if (state->seconds <= 0) Write(*state, 1);
+    }
     // Tweens that callbacks add on the way wait for the next frame.
     for (size_t i = 0, count = states.size(); i < count; ++i) {
         if (states[i]->IsActive()) Advance(*states[i], now);
@@ -66,7 +72,7 @@ void TweenRunner::Begin(State& state) {
             const auto shared = std::ranges::find(older->tracks, track.field, &Track::field);
             if (shared == older->tracks.end()) continue;
             // A punch must come back to where the field was going to rest, not to where it caught it.
-            if (state.punch) track.from = older->punch ? shared->from : shared->goal;
+            if (state.punch) track.from = older->EndsAtStart() ? shared->from : shared->goal;
             older->tracks.erase(shared);
             if (older->tracks.empty() && older->loops == Tween::Forever) older->ended = true;
         }
@@ -79,19 +85,25 @@ void TweenRunner::Advance(State& state, double now) {
     if (!state.begun) Begin(state);
 
     const bool endless = state.loops == Tween::Forever && state.seconds > 0;
-    const bool yoyo = state.loopKind == Loop::Yoyo;
     if (!endless && elapsed + TimeTolerance >= static_cast<double>(state.seconds) * state.loops) {
-        const bool endsAtStart = state.punch || (yoyo && state.loops % 2 == 0);
-        for (const Track& track : state.tracks) *track.field = endsAtStart ? track.from : track.goal;
-        state.ended = true;
-        state.completed.Invoke();
-        return;
+        return Complete(state, now);
     }
 
     const double laps = std::max(elapsed, 0.0) / state.seconds;
     const double part = laps - std::floor(laps);
-    const bool backwards = yoyo && std::fmod(laps, 2) >= 1;
+    const bool backwards = state.loopKind == Loop::Yoyo && std::fmod(laps, 2) >= 1;
     Write(state, state.easing(static_cast<float>(backwards ? 1 - part : part)));
+}
+
+void TweenRunner::Complete(State& state, double now) {
+    // A sequence is usually older than its members, but must end after them.
+    for (const Tween member : state.members) {
+        if (State* running = Find(member)) Advance(*running, now);
+    }
+    if (!state.IsActive()) return;
+    for (const Track& track : state.tracks) *track.field = state.EndsAtStart() ? track.from : track.goal;
+    state.ended = true;
+    state.completed.Invoke();
 }
 
 void TweenRunner::Write(const State& state, float progress) {

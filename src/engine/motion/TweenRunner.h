@@ -37,6 +37,9 @@ public:
         bool lasting = false, begun = false, ended = false;
 
         bool IsActive() const { return !ended && target.IsAlive(); }
+        bool EndsAtStart() const {
+            return punch || (loopKind == Loop::Yoyo && (loops == Tween::Forever || loops % 2 == 0));
+        }
     };
 
     Tween Add(const Tracked& target, std::initializer_list<Tween::Goal> goals, float seconds,
@@ -52,6 +55,7 @@ public:
 private:
     void Begin(State& state);
     void Advance(State& state, double now);
+    void Complete(State& state, double now);
     static void Write(const State& state, float progress);
 
     /// In order of serial.

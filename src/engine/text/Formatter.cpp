@@ -63,6 +63,7 @@ struct Formatter::Icu {
                                 .integerWidth(IntegerWidth::zeroFillTo(style.leastDigits))
                                 .grouping(style.grouped ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF)
                                 .scale(Scale::powerOfTen(style.percent ? 2 : 0))
+                                .sign(UNUM_SIGN_NEGATIVE)  // never "-0"
                                 .roundingMode(UNUM_ROUND_HALFUP);
         }
         return entry->second;
@@ -109,7 +110,8 @@ std::optional<std::string> Formatter::Placeholder(std::string_view inside,
     if (!style) return {};
     UErrorCode status = U_ZERO_ERROR;
     const auto& formatter = icu->For(*style);
-    const auto number = whole ? formatter.formatInt(*whole, status) : formatter.formatDouble(std::get<double>(value), status);
+    const auto number =
+        whole ? formatter.formatInt(*whole, status) : formatter.formatDouble(std::get<double>(value), status);
     std::string result;
     number.toString(status).toUTF8String(result);
     if (U_FAILURE(status)) return {};

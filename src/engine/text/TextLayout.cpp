@@ -36,7 +36,7 @@ std::vector<Placed> Measure(const std::vector<RichText::Letter>& letters, const 
     return measured;
 }
 
-/// Breaks after a space or a hyphen; a word longer than `width` is left whole.
+/// Breaks after a space or a hyphen, but not after a minus sign; a word longer than `width` is left whole.
 std::vector<Line> BreakLines(Line rest, float width) {
     std::vector<Line> lines;
     while (!rest.empty()) {
@@ -50,7 +50,8 @@ std::vector<Line> BreakLines(Line rest, float width) {
             }
             ++length;
             if (placed.letter.character == U'\n') break;
-            if ((IsBlank(placed) || placed.letter.character == U'-') && !placed.letter.noBreak) lastChance = length;
+            const bool hyphen = placed.letter.character == U'-' && length > 1 && !IsBlank(rest[length - 2]);
+            if ((IsBlank(placed) || hyphen) && !placed.letter.noBreak) lastChance = length;
         }
         lines.push_back(rest.first(length));
         rest = rest.subspan(length);
@@ -75,8 +76,10 @@ TextLayout Arrange(const std::vector<RichText::Letter>& letters, const TextStyle
     bool first = true;
     for (const Line line : BreakLines(layout.letters, style.wraps ? box.x : INFINITY)) {
         const float width = SetOut(line);
-        const float size = std::ranges::max(line, {}, [](const Placed& placed) { return placed.letter.size; }).letter.size;
-        if (!std::exchange(first, false)) layout.extent.y += size * (TextLayout::LineHeight - 1 + style.lineSpacing / 100);
+        const float size =
+            std::ranges::max(line, {}, [](const Placed& placed) { return placed.letter.size; }).letter.size;
+        if (!std::exchange(first, false))
+            layout.extent.y += size * (TextLayout::LineHeight - 1 + style.lineSpacing / 100);
         const Vec2 start{(box.x - width) * style.align.x, -layout.extent.y - size * (0.5f + TextLayout::Midline)};
         for (Placed& placed : line) placed.position += start;
         layout.extent = {std::max(layout.extent.x, width), layout.extent.y + size};
@@ -91,6 +94,12 @@ TextLayout Arrange(const std::vector<RichText::Letter>& letters, const TextStyle
     return layout;
 }
 
+/// Whether dropping letters would help: it does not for one line that is merely too high.
+bool IsTooLong(const TextLayout& layout, Vec2 box) {
+    if (!layout.overflows || layout.letters.size() < 2) return false;
+    return layout.extent.x > box.x + Slack || layout.letters.front().position.y != layout.letters.back().position.y;
+}
+
 }  // namespace
 
 TextLayout TextLayout::Fit(const RichText& text, const TextStyle& style, Vec2 box) {
@@ -103,7 +112,7 @@ TextLayout TextLayout::Fit(const RichText& text, const TextStyle& style, Vec2 bo
 
     if (layout.overflows && style.truncates) {
         std::vector<RichText::Letter> kept = text.letters;
-        while (layout.overflows && kept.size() > 1) {
+        while (IsTooLong(layout, box)) {
             kept.pop_back();
             kept.back().character = U'…';
             kept.back().sprite = {};

@@ -22,7 +22,7 @@ public:
         placement.tint.a *= Alpha;
         if (!TouchableWhenClear) placement.touchAlpha *= Alpha;
         placement.interactable &= Interactable;
-        placement.receivesTouches &= BlocksTouches;
+        placement.blocksTouches &= BlocksTouches;
     }
 };
 

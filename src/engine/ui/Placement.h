@@ -24,7 +24,8 @@ struct Placement {
 
     /// The alpha that decides whether it has faded out of a finger's reach.
     float touchAlpha = 1;
-    bool receivesTouches = true;
+    /// What the nearest receiver says, and what all the groups say.
+    bool receivesTouches = true, blocksTouches = true;
     bool interactable = true;
 
     bool Covers(Vec2 worldPoint) const {

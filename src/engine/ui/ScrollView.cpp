@@ -6,10 +6,10 @@
 namespace Engine {
 namespace {
 
-constexpr float OverdragGive = 0.35f;   // how much of a drag past the end the content follows
-constexpr float Friction = 3;           // per second
-constexpr float SpringBack = 14;        // per second
-constexpr float RestingSpeed = 8;       // units a second
+constexpr float OverdragGive = 0.35f;  // how much of a drag past the end the content follows
+constexpr float Friction = 3;          // per second
+constexpr float SpringBack = 14;       // per second
+constexpr float RestingSpeed = 8;      // units a second
 constexpr float UnitsPerNotch = 140;
 
 }  // namespace
@@ -29,6 +29,7 @@ void ScrollView::SetOffset(float offset) {
 
 Tween ScrollView::GlideTo(float offset, float seconds) {
     if (seconds > 0) velocity = 0;
+    glideGoal = offset;
     return glide = Direction == Axis::Horizontal ? Content->MoveX(-offset, seconds) : Content->MoveY(offset, seconds);
 }
 
@@ -39,6 +40,7 @@ float ScrollView::Position() const {
 void ScrollView::SetPosition(float position) {
     velocity = 0;
     SetOffset(position * Range());
+    if (glide.IsActive()) GlideTo(Offset(), 0);
 }
 
 Tween ScrollView::ScrollTo(float position, float seconds) {
@@ -58,6 +60,7 @@ float ScrollView::FingerAt(Vec2 point) const {
 }
 
 void ScrollView::BeginDrag(Vec2 point) {
+    wheelRest.Stop();
     dragging = true;
     grip = Offset() + FingerAt(point);
 }
@@ -77,7 +80,8 @@ void ScrollView::EndDrag() {
 
 void ScrollView::Wheel(float notches) {
     if (dragging) return;
-    GlideTo(std::clamp(Offset() + notches * UnitsPerNotch, 0.f, Range()), 0.1f);
+    const float from = glide.IsActive() ? glideGoal : Offset();
+    GlideTo(std::clamp(from + notches * UnitsPerNotch, 0.f, Range()), 0.1f);
     wheelRest.Stop();
     wheelRest = After(0.25f, [this] { EndDrag(); });
 }

@@ -56,6 +56,7 @@ private:
     float velocity = 0;
     float lastOffset = 0;
     Tween glide;
+    float glideGoal = 0;
     RoutineHandle wheelRest;
 };
 

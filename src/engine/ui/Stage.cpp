@@ -15,7 +15,8 @@ bool IsInSight(const Graphic& graphic, const Placement& placement) {
 bool TakesTouches(const TouchTarget& target, const Placement& placement) {
     const Graphic* own = target.Get<Graphic>();
     const float alpha = placement.touchAlpha * (own ? own->Tint.a : 1);
-    return placement.receivesTouches && (target.CatchesWhenClear || alpha >= Placement::Faint);
+    return placement.receivesTouches && placement.blocksTouches &&
+           (target.CatchesWhenClear || alpha >= Placement::Faint);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ inline constexpr int64_t MinBetHighTable_MP = 1'000'000, MaxBetHighTable_MP = 1'
 inline constexpr std::array<int64_t, 21> ChipValues{1, 5, 10, 25, 50, 100, 250, 500, 1'000, 2'500, 5'000, 10'000, 25'000, 50'000, 100'000, 250'000, 500'000, 1'000'000, 5'000'000, 10'000'000, 50'000'000};
 
 inline constexpr float BlackjackPayout3to2 = 1.5f, BlackjackPayout6to5 = 1.2f;
-inline constexpr std::array DeckCounts{1, 2, 4, 6, 8};
+inline constexpr std::array DeckCounts{1, 2, 4, 6, 8}, ReshufflePercents{20, 40, 60, 80, 100};
 inline constexpr int DefaultNumberOfDecks = 8, DefaultReshuffleAfter = 40;
 /// Seconds.
 inline constexpr float MultiplayerTimer = 10, BotReactionTimeMin = 1;

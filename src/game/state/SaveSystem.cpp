@@ -60,8 +60,12 @@ void SaveSystem::ResetImpossibleValues() {
     for (int32_t* counter : {&LowMissionCounter, &MidMissionCounter, &HighMissionCounter, &TutorialMissionCounter}) {
         keepBelow(*counter, INT32_MAX);
     }
-    if (std::ranges::count(GameEconomy::DeckCounts, RulesNumberOfDecks) == 0) RulesNumberOfDecks = GameEconomy::DefaultNumberOfDecks;
-    if (RulesReshuffleAfter < 20 || RulesReshuffleAfter > 100) RulesReshuffleAfter = GameEconomy::DefaultReshuffleAfter;
+
+    const auto keepAmong = [](int32_t& value, const auto& choices, int32_t fallback) {
+        if (std::ranges::count(choices, value) == 0) value = fallback;
+    };
+    keepAmong(RulesNumberOfDecks, GameEconomy::DeckCounts, GameEconomy::DefaultNumberOfDecks);
+    keepAmong(RulesReshuffleAfter, GameEconomy::ReshufflePercents, GameEconomy::DefaultReshuffleAfter);
 }
 
 void SaveSystem::Delete() {

@@ -56,7 +56,7 @@ Chips Betting::NewStack(int64_t amount, Object& holder, Vec2 foot) const {
 }
 
 Player* Betting::SeatThatMayBet(Lock lock) const {
-    if (Get<Dealer>()->Phase() != RoundPhase::Betting || rebetting.IsRunning()) return nullptr;
+    if (Get<Dealer>()->Phase() != RoundPhase::Betting || IsRebetting()) return nullptr;
     return lock == Lock::Respect && WaitForAnimation::Animation ? nullptr : PlayerWhichBetting.Get();
 }
 
@@ -138,7 +138,6 @@ void Betting::AllInChip() {
 }
 
 void Betting::DaelBtn(bool ignore) {
-    if (ignore) rebetting.Stop();
     Player* seat = SeatThatMayBet(ignore ? Lock::Ignore : Lock::Respect);
     if (!seat) return;
     if (StakeOf(*seat) < MinBet()) {

@@ -34,6 +34,8 @@ public:
     /// `ignore` confirms the bet even while chips are moving.
     void DaelBtn(bool ignore);
     Routine AutoRepeat();
+    /// A Clear or a Repeat has not finished.
+    bool IsRebetting() const { return rebetting.IsRunning(); }
 
     // The hand: BettingActions.cpp
 
@@ -73,7 +75,6 @@ private:
     Routine Insure(Ref<Player> seat, int64_t amount);
     void GlowButton(bool show);
 
-    /// A Clear or a Repeat that has not finished.
     RoutineHandle rebetting;
     /// A hint is lit for the present decision.
     bool HintUsed = false;

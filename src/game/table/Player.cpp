@@ -98,8 +98,8 @@ void Player::LeaveChairBtn() {
     const bool beforeCards = DealerScript->Phase() == RoundPhase::Betting;
     if (IsActing()) HighLightPlayer(false);
     DealerScript->RemoveSeat(*this);
-    MoveCardsToWastePack();
     CashOut(beforeCards);
+    MoveCardsToWastePack();
     Start(Depart());
 }
 

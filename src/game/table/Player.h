@@ -154,6 +154,7 @@ private:
     int64_t Winnings(const SeatHand& which) const;
     void UpdateProfit(updateProfitType type, int64_t amount);
     void AddToPiggyBank(int64_t stake);
+    void AchievementsBlackjack(const Cards& cards) const;
     void AchievementsBlackjackWithSameColor(const Card& first, const Card& second) const;
     void AchievementWinInRow19_20_21(int valueOfCards) const;
     void AchievementWinAtAllTable() const;

@@ -44,12 +44,8 @@ void Player::Win(SeatHand& which) {
     WinState = 1;
     WinForInterstitialAd = true;
 
-    const Cards& cards = which.ListOfPlayerCards;
     const bool blackjack = which.ValueOfCards.IsBlackjack();
-    which.Label->Show(blackjack ? ResultLabel::Result::Blackjack : ResultLabel::Result::Win, cards.size());
-    if (!blackjack) return;
-    Count(AchievementCounts{.blackjackXtimes = 1});
-    AchievementsBlackjackWithSameColor(*cards[0], *cards[1]);
+    which.Label->Show(blackjack ? ResultLabel::Result::Blackjack : ResultLabel::Result::Win, which.ListOfPlayerCards.size());
 }
 
 void Player::Push(SeatHand& which, HandValue dealer) {
@@ -88,6 +84,7 @@ void Player::Settle(SeatHand& which) {
         AchievementWinInRow19_20_21(which.ValueOfCards.Total);
         AchievementWinAtAllTable();
         if (!Bot && blackjack) {
+            AchievementsBlackjack(which.ListOfPlayerCards);
             sound.BlackjackCard();
             sound.BlackjackVoice();
             which.Sparks->Play();
@@ -149,6 +146,11 @@ void Player::AddSurrenderToMission() const {
 
 void Player::AddDoubleDownToMission() const {
     Count(MissionCounts{.doubleDown = 1});
+}
+
+void Player::AchievementsBlackjack(const Cards& cards) const {
+    Count(AchievementCounts{.blackjackXtimes = 1});
+    AchievementsBlackjackWithSameColor(*cards.at(0), *cards.at(1));
 }
 
 void Player::AchievementsBlackjackWithSameColor(const Card& first, const Card& second) const {

@@ -162,6 +162,7 @@ Routine Player::RunTimer() {
     co_await Seconds(GameEconomy::MultiplayerTimer);
 
     Betting& betting = *DealerScript->Get<Betting>();
+    while (betting.IsRebetting()) co_await NextFrame;
     if (MadeDeal) {
         betting.PrivateStandBtn();
     } else if (Worth(MainHand->ListOfCurrentlyBetChip) < GameUtil::GetMinBetAtTable(SaveSystem::Instance->Table)) {

@@ -83,7 +83,7 @@ Object& AddPlayingPanel(Object& parent, Betting& betting) {
 
 /// Beside the dealer's ace.
 Object& AddInsuranceButton(Object& parent, Betting& betting) {
-    Button& button = Kit::AddButton(parent, "Insurance", {-470, 236}, {Hue::Purple, "Game.Insurance", "icons/insurance", {350, 120}});
+    Button& button = Kit::AddButton(parent, "Insurance", {-450, 250}, {Hue::Purple, "Game.Insurance", "icons/insurance", {350, 120}});
     Bind(betting, button, &Betting::InsuranceBetBtn);
     button.Owner().Add<CanvasGroup>().Alpha = 0;
     return button.Owner().Sized(200, 120);

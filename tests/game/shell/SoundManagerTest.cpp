@@ -55,7 +55,7 @@ TEST_F(Sound, EveryEffectHasItsOwnFileAndObeysTheSetting) {
     for (const bool on : {false, true}) {
         settings.Sound = on;
         for (const auto effect : {&S::Click, &S::DealBtn, &S::ShopBuy, &S::VipUpgrade, &S::VipDowngrade, &S::ChipMove, &S::Push, &S::Win, &S::BlackjackCard, &S::BlackjackVoice, &S::WheelRoll, &S::WheelWin, &S::GameplayYourTurn, &S::GameplayReminder, &S::PiggyBreak, &S::GlassHit, &S::Claim}) {
-            (sound.*effect)();
+            std::invoke(effect, sound);
         }
         sound.CardMove(0.5f);
         EXPECT_EQ(game.Audio.TimesPlayed.size(), on ? 18u : 0u);

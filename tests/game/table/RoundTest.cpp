@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"DoubleTo21", 100, "5 10 6 9 10", "DoubleDown", 200, 2},
         Script{"SplitWinsOneAndBustsOne", 100, "8 10 8 8 7 10 11", "Split Hit Hit Hit Stand", 0, 2},
         Script{"SplitAcesPayAsBlackjacks", 100, "11 10 11 9 10 10", "Split Hit Hit", 300, 2},
+        Script{"FiveAcesFromOneDeck", 100, "11 10 11 7 11 11 11 5", "Hit Hit Hit Hit Stand", 100, 2, {"RulesNumberOfDecks=1"}},
         Script{"SplitOnlyOnce", 100, "8 10 8 9 8 8", "Split Hit Stand Hit Split Stand", -200, 2},
         Script{"DoubleBothSplitHands", 100, "9 10 9 7 10 2 9", "Split DoubleDown Hit DoubleDown", 400, 2, WithRules},
         Script{"NoDoubleAfterSplitWithoutTheRule", 100, "9 10 9 7", "Split DoubleDown Stand Stand", -200, 2},
@@ -152,6 +153,16 @@ TEST_F(Round, AHandEndsOnceHoweverFastTheTaps) {
     EXPECT_EQ(Saved("A_HandsPlayed"), 4);
     EXPECT_EQ(Saved("A_WinAfterDouble"), 1);
     EXPECT_EQ(Saved("A_InsuranceBet"), 1);
+}
+
+TEST_F(Round, ADoubleTapOnStandDoesNotStandTheNextHandToo) {
+    Open();
+    Deal(100, "8 10 8 7");
+    Play("Split");
+    Do("tap Stand");
+    Wait(0.15);
+    Do("tap Stand");
+    EXPECT_EQ(TableState()["acting"], 1);
 }
 
 TEST_F(Round, LostStakesFillThePiggyBankToItsCap) {

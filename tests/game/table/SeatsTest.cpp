@@ -53,6 +53,7 @@ TEST_F(Seats, LeavingAfterCardsForfeitsWhatIsUndecidedAndPaysWhatIsDecided) {
     WaitFor(RoundPhase::Results);
     Do("tap LeaveChair2");
     FinishRound();
+    EXPECT_EQ(Saved("A_Blackjack"), 1);
     EXPECT_EQ(Balance(), 10'000 - 200 + 100 + 150);
     EXPECT_EQ(TableState()["seats"].size(), 1u);
 }
@@ -81,6 +82,15 @@ TEST_F(Seats, TheTimerRemindsThenDealsStandsOrUnseats) {
     EXPECT_EQ(Dealer().Phase(), RoundPhase::Turns);
     FinishRound();
     EXPECT_EQ(Balance(), 11'000);
+
+    // A Repeat at the last moment empties the spot for an instant, which must not cost the seat.
+    Bet(2000);
+    Wait(8.8);
+    Do("cards 10 10 10 10");
+    Do("tap Repeat");
+    WaitFor(RoundPhase::Turns);
+    EXPECT_EQ(Balance(), 10'000);
+    FinishRound();
 
     Bet(500);
     Wait(11);
