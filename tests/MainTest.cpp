@@ -20,7 +20,9 @@ protected:
         int64_t balance = -1;
         sqlite3* database = nullptr;
         sqlite3_open_v2((home.Path() / "blackjack/save.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-        const auto take = [](void* out, int, char** row, char**) { return *static_cast<int64_t*>(out) = std::stoll(row[0]), 0; };
+        const auto take = [](void* out, int, char** row, char**) {
+            return *static_cast<int64_t*>(out) = std::stoll(row[0]), 0;
+        };
         sqlite3_exec(database, "SELECT value FROM entries WHERE key = 'ChipsInGame'", take, &balance, nullptr);
         sqlite3_close(database);
         return balance;
@@ -34,7 +36,8 @@ protected:
         const int64_t before = BalanceOnDisk();
         Eventually([&] {
             Process({"xdotool", "sleep", "1", "mousemove", "--window", window, std::to_string(std::lround(at.x)),
-                     std::to_string(std::lround(at.y)), "click", "1", "sleep", "0.5"}).Wait();
+                     std::to_string(std::lround(at.y)), "click", "1", "sleep", "0.5"})
+                .Wait();
             const int64_t now = BalanceOnDisk();
             return now >= 0 && now != before;
         });
@@ -46,8 +49,6 @@ protected:
     ScopedVariable audio{"SDL_AUDIODRIVER", "none"};
     ScopedVariable video{"SDL_VIDEODRIVER", nullptr};
     ScopedVariable wayland{"WAYLAND_DISPLAY", "none"};
-    // The graphics driver and the X libraries keep memory to the end, and are unloaded before it can be traced to them.
-    ScopedVariable leaks{"ASAN_OPTIONS", "detect_leaks=0"};
 };
 
 TEST_F(Program, OpensAWindowTakesClicksAndKeepsAnUndealtBetWhenItQuits) {
@@ -56,8 +57,10 @@ TEST_F(Program, OpensAWindowTakesClicksAndKeepsAnUndealtBetWhenItQuits) {
     const ScopedVariable display("DISPLAY", fmt::format(":{}", std::stoi(server.Output())).c_str());
 
     Process game({Blackjack()});
+    const Strings findWindow{"xdotool", "search", "--onlyvisible", "--name", "^Blackjack$"};
+    ASSERT_TRUE(Eventually([&] { return Process(findWindow).Wait() == 0; })) << game.Errors();
     ASSERT_TRUE(Eventually([&] { return BalanceOnDisk() == 10'000; })) << game.Errors();
-    Process search({"xdotool", "search", "--onlyvisible", "--name", "^Blackjack$"});
+    Process search(findWindow);
     ASSERT_EQ(search.Wait(), 0);
     const std::string window = std::to_string(std::stol(search.Output()));
 

@@ -33,7 +33,9 @@ public:
 
     bool Has(char32_t character) const override { return Index(character) != 0; }
 
-    float Advance(char32_t character) const override { return Ems(hb_font_get_glyph_h_advance(shaper, Index(character))); }
+    float Advance(char32_t character) const override {
+        return Ems(hb_font_get_glyph_h_advance(shaper, Index(character)));
+    }
 
     float Kerning(char32_t first, char32_t second) const override {
         const auto [entry, isNew] = kernings.try_emplace({first, second});

@@ -26,7 +26,9 @@ int Pitch(int width) {
 
 void Premultiply(Pixel& pixel) {
     if (pixel.a == 255) return;
-    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = static_cast<uint8_t>((*channel * pixel.a + 127) / 255);
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+        *channel = static_cast<uint8_t>((*channel * pixel.a + 127) / 255);
+    }
 }
 
 }  // namespace
@@ -44,7 +46,9 @@ void SdlGraphics::Attach(SdlWindow& window) {
     renderer = SDL_CreateRenderer(window.Handle(), -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) throw Platform::StartupError(std::string("Cannot draw in the window: ") + SDL_GetError());
     // SDL's own software renderer, its last resort, knows only plain blending: soft edges come out darker.
-    if (SDL_SetRenderDrawBlendMode(renderer, Premultiplied()) != 0) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (SDL_SetRenderDrawBlendMode(renderer, Premultiplied()) != 0) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
 }
 
 SDL_Renderer* SdlGraphics::Renderer() {
@@ -57,7 +61,9 @@ SDL_Renderer* SdlGraphics::Renderer() {
 
 std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem::path& file) {
     Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != PixelFormat) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));
+    if (surface && surface->format->format != PixelFormat) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));
+    }
     if (!surface) return {};
 
     Platform::Picture picture{surface->w, surface->h, {}};
@@ -71,7 +77,8 @@ std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem:
 }
 
 Platform::TextureId SdlGraphics::CreateTexture(const Platform::Picture& picture) {
-    SDL_Texture* texture = SDL_CreateTexture(Renderer(), PixelFormat, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(Renderer(), PixelFormat, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
     if (!texture) {
         Platform::Log::Error("Cannot make a texture of {} by {}: {}", picture.width, picture.height, SDL_GetError());
         return 0;
@@ -118,7 +125,8 @@ void SdlGraphics::Show(const Platform::DrawList& frame) {
 
 bool SdlGraphics::SavePng(const Platform::DrawList& frame, const std::filesystem::path& file) {
     const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
-        SDL_CreateTexture(Renderer(), PixelFormat, SDL_TEXTUREACCESS_TARGET, frame.width, frame.height), SDL_DestroyTexture);
+        SDL_CreateTexture(Renderer(), PixelFormat, SDL_TEXTUREACCESS_TARGET, frame.width, frame.height),
+        SDL_DestroyTexture);
     const Surface shot(SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, PixelFormat), SDL_FreeSurface);
     bool saved = target && shot && SDL_SetRenderTarget(renderer, target.get()) == 0;
     if (saved) {

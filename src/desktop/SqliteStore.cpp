@@ -101,6 +101,8 @@ void SqliteStore::Open(const fs::path& file) {
     database = std::make_unique<SqliteDatabase>(file);
     if (cutShort) throw Damage("it is cut short");
 
+    // Whoever is merely looking at the file will be done in a moment.
+    database->Run("PRAGMA busy_timeout = 2000");
     // Nothing is written until all of it has been read and found sound.
     database->SetCheckpointOnClose(false);
     if (database->Run("PRAGMA integrity_check(1)") != std::vector<Row>{Row{"ok"}}) throw Damage("it is corrupt");
@@ -117,6 +119,7 @@ void SqliteStore::Open(const fs::path& file) {
     if (tables.empty()) database->Run(Schema);
     // The first write to a log syncs its header and its folder too: better now than in a frame.
     database->Run("PRAGMA user_version = 1");
+    database->Run("PRAGMA busy_timeout = 0");
     database->SetCheckpointOnClose(true);
 }
 

@@ -25,8 +25,9 @@ Transcript RunDriver(std::vector<std::string> arguments, std::string_view script
 
 TEST(Driver, KeepsTheGameInItsDataDirAndRefundsAnUndealtBetAtTheEnd) {
     const TemporaryFolder folder;
-    const Transcript first = RunDriver({"--data-dir", folder.Path(), "--set", "ChipsInGame=5000000000", "--set", "PlayerName=Ann = B"},
-                                "wait 1\ntap Chip5\nwait 1\ncards 11 9 10 8\ntap Deal\nwait 10\ntap Chip4\nstate\n");
+    const Transcript first =
+        RunDriver({"--data-dir", folder.Path(), "--set", "ChipsInGame=5000000000", "--set", "PlayerName=Ann = B"},
+                  "wait 1\ntap Chip5\nwait 1\ncards 11 9 10 8\ntap Deal\nwait 10\ntap Chip4\nstate\n");
     ASSERT_EQ(first.answers.size(), 8u);
     EXPECT_EQ(first.answers[7]["scene"], "Gameplay");
     EXPECT_EQ(first.answers[7]["table"], json::parse(R"({"dealer":[],"acting":1,"glow":null,
@@ -39,14 +40,17 @@ TEST(Driver, KeepsTheGameInItsDataDirAndRefundsAnUndealtBetAtTheEnd) {
 
 TEST(Driver, TheSameSeedAndInputGiveTheSameGame) {
     const auto play = [](const char* seed) {
-        return RunDriver({"--seed", seed, "--set", "Table=1"}, "tap Chair0\ntap Chair1\nwait 9\ntap Chip8\nwait 15\nstate\ntexts\n").answers;
+        return RunDriver({"--seed", seed, "--set", "Table=1"},
+                         "tap Chair0\ntap Chair1\nwait 9\ntap Chip8\nwait 15\nstate\ntexts\n")
+            .answers;
     };
     EXPECT_EQ(play("7"), play("7"));
     EXPECT_NE(play("7"), play("8"));
 }
 
 TEST(Driver, RefusesBadCommandsAndOptions) {
-    const Transcript run = RunDriver({}, "fly\nwait\nwait -1\nwait nan\ntap Hit\ntap\ntouch 1\ncards 12\ntype x\n\xff\n");
+    const Transcript run =
+        RunDriver({}, "fly\nwait\nwait -1\nwait nan\ntap Hit\ntap\ntouch 1\ncards 12\ntype x\n\xff\n");
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.answers.size(), 10u);
     for (const json& answer : run.answers) EXPECT_TRUE(answer["ok"] == false && answer["error"].is_string()) << answer;
@@ -71,15 +75,18 @@ TEST(Startup, StopsAtABadDataFileAndNamesIt) {
     };
     for (const auto& [file, find, replacement, complaint] : cases) {
         const TemporaryFolder resources;
-        for (const char* kind : {"art", "fonts"}) fs::create_symlink(Desktop::Folders::Resources() / kind, resources.Path() / kind);
+        for (const char* kind : {"art", "fonts"}) {
+            fs::create_symlink(Desktop::Folders::Resources() / kind, resources.Path() / kind);
+        }
         fs::copy(Desktop::Folders::Resources() / "data/", resources.Path() / "data", fs::copy_options::recursive);
         const fs::path path = resources.Path() / "data" / file;
         std::string text = ReadFile(path);
         fs::remove(path);
         if (find) WriteFile(path, text.replace(text.find(find), std::strlen(find), replacement));
 
-        EXPECT_THAT([&] { Drive::Driver({.Resources = resources.Path()}); },
-                    testing::ThrowsMessage<Platform::StartupError>(testing::AllOf(HasSubstr(file), HasSubstr(complaint))));
+        EXPECT_THAT(
+            [&] { Drive::Driver({.Resources = resources.Path()}); },
+            testing::ThrowsMessage<Platform::StartupError>(testing::AllOf(HasSubstr(file), HasSubstr(complaint))));
     }
 }
 

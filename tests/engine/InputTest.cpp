@@ -115,8 +115,9 @@ TEST_F(Touches, AButtonThatDestroysItselfTakesOnlyOneOfTwoTapsInAFrame) {
 class Scrolling : public Touches {
 protected:
     Scrolling() {
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 10; ++i) {
             AddButton(content, std::to_string(i)).Owner().Docked(Anchor::Left).At(200.f * i, 0);
+        }
         view.OnEndDrag.Add(&view, [this] { ++dragsEnded; });
         game.Frame();
     }

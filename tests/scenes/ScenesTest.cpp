@@ -28,8 +28,10 @@ protected:
 };
 
 TEST_F(Looks, TheTablesLabelsFitThroughARound) {
-    Open({"ChipsInGame=123456789012", "PlayerName=WWWWWWWWWWWWWWWWWWWWWWWW", "Table=4", "RulesPayout=1", "RulesDealer=1"});
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"BLACKJACK PAYS 6 TO 5", "DEALER MUST DRAW TO 16 AND STAND ON ALL 17S", "INSURANCE PAYS 1 TO 1"}));
+    Open({"ChipsInGame=123456789012", "PlayerName=WWWWWWWWWWWWWWWWWWWWWWWW", "Table=4", "RulesPayout=1",
+          "RulesDealer=1"});
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"BLACKJACK PAYS 6 TO 5", "DEALER MUST DRAW TO 16 AND STAND ON ALL 17S",
+                                                "INSURANCE PAYS 1 TO 1"}));
     Play("Chair0");
     Play("AllIn");
     ExpectCleanTexts("betting");
@@ -92,7 +94,8 @@ TEST_F(Looks, TheKitsControlsWork) {
         Object& list = *Kit::AddScrollView(panel, ScrollView::Axis::Vertical, {0, -200}, {880, 240}).Content;
         list.Sized(880, 600);
         for (int row = 0; row < 5; ++row) {
-            Kit::AddButton(list, fmt::format("Row{}", row), {0, 240.f - 120 * row}, {Kit::Hue::Blue, "Game.Repeat", "icons/repeat"});
+            Kit::AddButton(list, fmt::format("Row{}", row), {0, 240.f - 120 * row},
+                           {Kit::Hue::Blue, "Game.Repeat", "icons/repeat"});
         }
         screen.Open();
     });

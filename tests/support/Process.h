@@ -22,7 +22,8 @@ public:
         std::fflush(nullptr);
         if ((id = fork()) != 0) return;
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (freopen((files.Path() / "in").c_str(), "r", stdin) && freopen((files.Path() / "out").c_str(), "w", stdout) &&
+        if (freopen((files.Path() / "in").c_str(), "r", stdin) &&
+            freopen((files.Path() / "out").c_str(), "w", stdout) &&
             freopen((files.Path() / "errors").c_str(), "w", stderr)) {
             execvp(arguments[0], arguments.data());
         }

@@ -87,7 +87,8 @@ void Driver::Set(std::string_view assignment) {
     }
     state.Save();
     Require(Save->HasKey(key), fmt::format("there is no saved key {}", key));
-    std::visit([&]<class T>(const T&) { Save->Set(key, Parse<T>(text)); }, Platform::Store::Value(Save->All().find(key)->second));
+    std::visit([&]<class T>(const T&) { Save->Set(key, Parse<T>(text)); },
+               Platform::Store::Value(Save->All().find(key)->second));
     state.Load();
     state.Save();
 }
@@ -140,7 +141,9 @@ void Driver::Run(std::string_view command, std::string_view rest, json& answer) 
         Game.Clock.Advance(Numbers(rest, 1, -LongestClockJump, LongestClockJump)[0]);
     } else if (command == "cards") {
         std::deque<int> values;
-        for (const std::string_view word : Words(rest)) values.push_back(Parse<int>(word, 2, ::Game::CardScriptable::Ace));
+        for (const std::string_view word : Words(rest)) {
+            values.push_back(Parse<int>(word, 2, ::Game::CardScriptable::Ace));
+        }
         Chance.NextValues = std::move(values);
     } else if (command == "state") {
         answer.update(State());

@@ -36,7 +36,8 @@ std::optional<Vec2> Reach(const Stage& stage, const TouchTarget& control, Scroll
         view->Reveal(control.Owner());
         if (view->Content->AnchoredPosition != before) moved.emplace_back(view->Content.Get(), before);
     }
-    const std::optional<Vec2> point = moved.empty() ? PointOn(stage, control) : PointOn(Stage(Stage::For::Touching), control);
+    const std::optional<Vec2> point =
+        moved.empty() ? PointOn(stage, control) : PointOn(Stage(Stage::For::Touching), control);
     if (!point || scrolling == Scrolling::Undo) {
         for (const auto& [content, position] : moved) content->AnchoredPosition = position;
     }
@@ -91,7 +92,8 @@ bool Simulation::Tap(std::string_view name) {
     if (App.IsPaused()) return false;
     const Stage stage(Stage::For::Touching);
     for (const Ref<TouchTarget> control : ControlsOn(stage)) {
-        std::optional<Vec2> point = control->Owner().Name == name ? Reach(stage, *control, Scrolling::Keep) : std::nullopt;
+        std::optional<Vec2> point =
+            control->Owner().Name == name ? Reach(stage, *control, Scrolling::Keep) : std::nullopt;
         if (!point) continue;
         Send(Kind::TouchDown, App.Screen.CanvasToPixels()(*point));
         // The finger follows a control that is on the move.
@@ -134,8 +136,12 @@ std::vector<Simulation::Label> Simulation::Texts() {
     std::vector<Label> labels;
     for (const auto& [component, placement] : stage.Entries()) {
         auto* text = dynamic_cast<Text*>(component);
-        if (!text || text->Tint.a * placement.tint.a < Placement::Faint || placement.VisibleBounds().IsEmpty()) continue;
-        if (text->CharacterCount() > 0 || text->HasMissing()) labels.push_back({text->Plain(), text->Overflows(), text->HasMissing()});
+        if (!text || text->Tint.a * placement.tint.a < Placement::Faint || placement.VisibleBounds().IsEmpty()) {
+            continue;
+        }
+        if (text->CharacterCount() > 0 || text->HasMissing()) {
+            labels.push_back({text->Plain(), text->Overflows(), text->HasMissing()});
+        }
     }
     return labels;
 }

@@ -18,7 +18,8 @@ size_t StackedShoe::Choose(const void* elements, size_t count) {
         const size_t index = (random + step) % count;
         if (shoe->ListOfCardScriptablesTemporary[index]->ValueOfCard == wanted) return index;
     }
-    shoe->ListOfCardScriptablesTemporary[random] = *std::ranges::find(shoe->ListOfCardScriptables, wanted, &Game::CardScriptable::ValueOfCard);
+    shoe->ListOfCardScriptablesTemporary[random] =
+        *std::ranges::find(shoe->ListOfCardScriptables, wanted, &Game::CardScriptable::ValueOfCard);
     return random;
 }
 

@@ -20,8 +20,9 @@ inline constexpr Seconds NextFrame{0};
 
 /// Not derived_from: g++ 12 passes a method's own object as a reference type, and a lambda's while it is incomplete.
 template <class T>
-concept TrackedArgument = std::is_convertible_v < std::add_pointer_t<T>,
-const Tracked* > ;
+concept TrackedArgument = requires(std::add_pointer_t<T> argument, const Tracked* base) {
+    base = argument;
+};
 
 /// A coroutine that a component starts. It can await Seconds, NextFrame, a Tween (until that completes or
 /// is killed) or another Routine. Take parameters by value, and hold other objects by Ref across a wait.

@@ -55,12 +55,15 @@ Glyphs::Glyph Glyphs::Pack(const Platform::GlyphPicture& rendered, int sizePixel
         penY += std::exchange(rowHeight, 0);
     }
     if (pages.empty() || penY + height > PageSize) {
-        pages.push_back(graphics.CreateTexture({PageSize, PageSize, std::vector<Platform::Pixel>(PageSize * PageSize)}));
+        pages.push_back(
+            graphics.CreateTexture({PageSize, PageSize, std::vector<Platform::Pixel>(PageSize * PageSize)}));
         penX = penY = rowHeight = 0;
     }
     graphics.UpdateTexture(pages.back(), penX + Margin, penY + Margin, rendered.picture);
 
-    const auto point = [](int x, int y, int per) { return Vec2{static_cast<float>(x), static_cast<float>(y)} / static_cast<float>(per); };
+    const auto point = [](int x, int y, int per) {
+        return Vec2{static_cast<float>(x), static_cast<float>(y)} / static_cast<float>(per);
+    };
     const int left = rendered.left - Margin, top = rendered.top + Margin;
     const Glyph glyph{pages.back(),
                       {point(left, top - height, sizePixels), point(left + width, top, sizePixels)},

@@ -46,12 +46,14 @@ public:
 
 private:
     RichText::Letter& Add(char32_t character) {
-        return result.letters.emplace_back(RichText::Letter{character, {}, sizes.back(), colors.back(), alpha, noBreak, link});
+        return result.letters.emplace_back(
+            RichText::Letter{character, {}, sizes.back(), colors.back(), alpha, noBreak, link});
     }
 
     void AddText(std::string_view text) {
         static const char32_t unknownTerm = Utf8::Decode(Localisation::UnknownTermMark).front();
-        for (const char32_t character : Utf8::Decode(upper ? App::Current().Localisation.Formats().Upper(text) : text)) {
+        for (const char32_t character :
+             Utf8::Decode(upper ? App::Current().Localisation.Formats().Upper(text) : text)) {
             if (character == unknownTerm) {
                 result.missing = true;
             } else {
@@ -61,7 +63,8 @@ private:
     }
 
     void AddSprite(std::string_view tag) {
-        const Sprite sprite = App::Current().Sprites.Find(fmt::format("{}/{}", Attribute(tag, "sprite"), Attribute(tag, "name")));
+        const Sprite sprite =
+            App::Current().Sprites.Find(fmt::format("{}/{}", Attribute(tag, "sprite"), Attribute(tag, "name")));
         result.missing |= !sprite;
         if (!sprite) return;
         RichText::Letter& letter = Add(RichText::SpriteCharacter);

@@ -112,8 +112,9 @@ void Text::DrawCoat(Painter& painter, Coat coat) const {
         }
         if (!typeface) continue;
 
-        const Glyphs::Glyph& glyph = App::Current().Glyphs.Get(
-            *typeface, letter.character, letter.size * painter.PixelsPerUnit(), coat == Coat::Letters ? 0 : font.outline);
+        const Glyphs::Glyph& glyph =
+            App::Current().Glyphs.Get(*typeface, letter.character, letter.size * painter.PixelsPerUnit(),
+                                      coat == Coat::Letters ? 0 : font.outline);
         if (!glyph.texture) continue;
         const Vec2 drop{0, coat == Coat::Shadow ? -font.shadow : 0};
         const Rect area{(glyph.rect.min + drop) * letter.size, (glyph.rect.max + drop) * letter.size};

@@ -78,8 +78,9 @@ TextLayout Arrange(const std::vector<RichText::Letter>& letters, const TextStyle
         const float width = SetOut(line);
         const float size =
             std::ranges::max(line, {}, [](const Placed& placed) { return placed.letter.size; }).letter.size;
-        if (!std::exchange(first, false))
+        if (!std::exchange(first, false)) {
             layout.extent.y += size * (TextLayout::LineHeight - 1 + style.lineSpacing / 100);
+        }
         const Vec2 start{(box.x - width) * style.align.x, -layout.extent.y - size * (0.5f + TextLayout::Midline)};
         for (Placed& placed : line) placed.position += start;
         layout.extent = {std::max(layout.extent.x, width), layout.extent.y + size};

@@ -78,7 +78,9 @@ void Image::Draw(Painter& painter) {
 
 void Image::DrawCell(Painter& painter, Platform::TextureId texture, const Cell& cell) const {
     const bool shining = Shine > 0 && Shine < 1;
-    if (FillAmount >= 1 && !shining && !DrawsOutsideMasks()) return painter.Quad(texture, cell.rect, cell.uv, White, White);
+    if (FillAmount >= 1 && !shining && !DrawsOutsideMasks()) {
+        return painter.Quad(texture, cell.rect, cell.uv, White, White);
+    }
 
     std::vector<Polygon> pieces = FilledPart(painter.Place().rect, cell.rect);
     if (DrawsOutsideMasks()) pieces = WithoutMasks(std::move(pieces), painter.Place().toWorld);
@@ -110,7 +112,8 @@ void Image::DrawShine(Painter& painter, Platform::TextureId texture, const Cell&
     const Vec2 crest = whole.Centre() + along * ((2 * Shine - 1) * (reach + halfWidth));
 
     for (const Vec2 side : {along, -along}) {
-        auto corners = Textured(piece.Clipped(crest, side).Clipped(crest + side * halfWidth, -side), cell.rect, cell.uv);
+        auto corners =
+            Textured(piece.Clipped(crest, side).Clipped(crest + side * halfWidth, -side), cell.rect, cell.uv);
         for (auto& corner : corners) corner.color.a = 0.8f * (1 - (corner.position - crest).Dot(side) / halfWidth);
         painter.Fan(texture, corners, Painter::Blend::Lighten);
     }

@@ -34,11 +34,12 @@ Platform::Vertex Painter::VertexOf(const Corner& corner, Blend blend) const {
     if (placement.grey) color.r = color.g = color.b = color.Brightness();
     const float alpha = std::clamp(color.a, 0.f, 1.f);
     const Vec2 pixel = toPixels(corner.position);
-    return {pixel.x,
-            pixel.y,
-            {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(blend == Blend::Cover ? alpha : 0)},
-            corner.uv.x,
-            corner.uv.y};
+    return {
+        pixel.x,
+        pixel.y,
+        {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(blend == Blend::Cover ? alpha : 0)},
+        corner.uv.x,
+        corner.uv.y};
 }
 
 void Painter::Fan(Platform::TextureId texture, std::span<const Corner> corners, Blend blend) {

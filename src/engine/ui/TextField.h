@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-/// One line of plain text that the player edits after tapping it. Enter, the back key or a touch elsewhere ends the edit.
+/// One line of plain text that the player edits after tapping it. Enter, the back key or a touch elsewhere ends the
+/// edit.
 class TextField : public TouchTarget {
 public:
     Ref<Text> Label;

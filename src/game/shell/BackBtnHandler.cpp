@@ -8,7 +8,8 @@ namespace Game {
 
 void BackBtnHandler::OnCreate() {
     SwitchToMenu* table = Get<SwitchToMenu>();
-    BackBtnScreenManager::CheckIfNewScene(table ? std::optional(BackAction(table, &SwitchToMenu::OpenPauseMenu)) : std::nullopt);
+    BackBtnScreenManager::CheckIfNewScene(table ? std::optional(BackAction(table, &SwitchToMenu::OpenPauseMenu))
+                                                : std::nullopt);
 }
 
 void BackBtnHandler::OnUpdate() {

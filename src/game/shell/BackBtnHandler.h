@@ -4,7 +4,8 @@
 
 namespace Game {
 
-/// Reads the back key, on a scene's manager object. In a scene without popups, such as the splash, the key does nothing.
+/// Reads the back key, on a scene's manager object. In a scene without popups, such as the splash, the key does
+/// nothing.
 class BackBtnHandler : public Component {
 public:
     /// Before anything in the scene starts, and so before any screen can register.

@@ -8,7 +8,8 @@ namespace Game {
 class BackAction {
 public:
     template <std::derived_from<Component> Screen>
-    BackAction(Screen* screen, void (Screen::*close)()) : owner(screen), operation(static_cast<void (Component::*)()>(close)) {}
+    BackAction(Screen* screen, void (Screen::*close)())
+        : owner(screen), operation(static_cast<void (Component::*)()>(close)) {}
 
     bool operator==(const BackAction&) const = default;
     bool IsAlive() const { return owner.IsAlive(); }

@@ -22,7 +22,9 @@ void PopupController::PopupNotEnoughtSpawn(const std::string& textToShow) {
 }
 
 void PopupController::VipPopup(int64_t previousVip, int64_t indexOfVip, bool increase, int howManeVipsPassed) {
-    if (auto* popup = Spawn<Game::VipPopup>(VipPopupPrefab)) popup->SetPopup(previousVip, indexOfVip, increase, howManeVipsPassed);
+    if (auto* popup = Spawn<Game::VipPopup>(VipPopupPrefab)) {
+        popup->SetPopup(previousVip, indexOfVip, increase, howManeVipsPassed);
+    }
 }
 
 void PopupController::InterstitialPopup() {

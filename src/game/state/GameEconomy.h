@@ -19,10 +19,12 @@ inline constexpr int64_t MinBetMidTable_MP = 50'000, MaxBetMidTable_MP = 1'000'0
 inline constexpr int64_t MinBetHighTable = 250'000, MaxBetHighTable = 5'000'000;
 inline constexpr int64_t MinBetHighTable_MP = 1'000'000, MaxBetHighTable_MP = 1'000'000'000;
 
-inline constexpr std::array<int64_t, 21> ChipValues{1, 5, 10, 25, 50, 100, 250, 500, 1'000, 2'500, 5'000, 10'000, 25'000, 50'000, 100'000, 250'000, 500'000, 1'000'000, 5'000'000, 10'000'000, 50'000'000};
+inline constexpr std::array<int64_t, 21> ChipValues{
+    1,      5,      10,     25,      50,      100,     250,       500,       1'000,      2'500,     5'000,
+    10'000, 25'000, 50'000, 100'000, 250'000, 500'000, 1'000'000, 5'000'000, 10'000'000, 50'000'000};
 
 inline constexpr float BlackjackPayout3to2 = 1.5f, BlackjackPayout6to5 = 1.2f;
-inline constexpr std::array DeckCounts{1, 2, 4, 6, 8}, ReshufflePercents{20, 40, 60, 80, 100};
+inline constexpr std::array DeckCounts{1, 2, 4, 6, 8};
 inline constexpr int DefaultNumberOfDecks = 8, DefaultReshuffleAfter = 40;
 /// Seconds.
 inline constexpr float MultiplayerTimer = 10, BotReactionTimeMin = 1;
@@ -36,7 +38,8 @@ using PerVipLevel = std::array<T, VipLevelCount>;
 inline constexpr int64_t VipPointsBronze = 0, VipPointsSilver = 1'500, VipPointsGold = 5'000;
 inline constexpr int64_t VipPointsPlatinum = 15'000, VipPointsDiamond = 45'000, VipPointsRedDiamond = 100'000;
 
-inline constexpr PerVipLevel<int64_t> ListOfPiggyCap{2'500'000, 5'000'000, 7'500'000, 10'000'000, 12'500'000, 15'000'000};
+inline constexpr PerVipLevel<int64_t> ListOfPiggyCap{2'500'000,  5'000'000,  7'500'000,
+                                                     10'000'000, 12'500'000, 15'000'000};
 inline constexpr PerVipLevel<int> ListOfCashbackpercent{20, 30, 40, 55, 75, 100};
 /// Percent.
 inline constexpr PerVipLevel<int> ListOfBonusChipOnPurchase{0, 5, 10, 20, 30, 40};
@@ -49,7 +52,8 @@ inline constexpr PerVipLevel<int64_t> ListOfDailyRent{0, 25'000, 50'000, 100'000
 
 inline constexpr PerVipLevel<int> ListOfHintsFromAds{10, 15, 20, 25, 30, 35};
 inline constexpr int64_t AdsChipAmount = 2'500, AdsChipAmountSilver = 5'000, AdsChipAmountGold = 7'500;
-inline constexpr int64_t AdsChipAmountPlatinum = 10'000, AdsChipAmountDiamond = 20'000, AdsChipAmountRedDiamond = 50'000;
+inline constexpr int64_t AdsChipAmountPlatinum = 10'000, AdsChipAmountDiamond = 20'000,
+                         AdsChipAmountRedDiamond = 50'000;
 inline constexpr int64_t InterstitialAdsChipBonus = 250;
 
 /// By level, then by slot.
@@ -93,7 +97,8 @@ inline constexpr PerSegment<float> ListOfWinningChanceWheelSilver{1, 15, 5, 5, 2
 inline constexpr PerSegment<float> ListOfWinningChanceWheelGold{1, 25, 15, 2.5f, 5, 5, 1, 45.5f};
 inline constexpr PerSegment<int64_t> ListOfWinAmountBronzeWheel{25'000, 500, 5'000, 250, 10'000, 1'000, 2'500, 100};
 inline constexpr PerSegment<int64_t> ListOfWinAmountSilverWheel{100'000, 2'500, 25'000, 1'000, 100, 5'000, 10'000, 250};
-inline constexpr PerSegment<int64_t> ListOfWinAmountGoldWheel{5'000, 1'000'000, 250'000, 5'000'000, 1'500, 100'000, 10'000'000, 500'000};
+inline constexpr PerSegment<int64_t> ListOfWinAmountGoldWheel{5'000, 1'000'000, 250'000,    5'000'000,
+                                                              1'500, 100'000,   10'000'000, 500'000};
 inline constexpr int BronzeLuckyTimerHours = 4, SilverLuckyTimerMinutes = 15;
 
 // Offers and prompts
@@ -112,6 +117,7 @@ inline constexpr int ToHigherTablePackCounter = 6;
 inline constexpr std::array RateUsOpen{1, 5, 60};
 
 /// The saved language is an index into this.
-inline constexpr std::array<std::string_view, 9> ListOfStringLanguage{"English", "Slovak", "German", "Portuguese (Brazil)", "French", "Italian", "Spanish", "Turkish", "Russian"};
+inline constexpr std::array<std::string_view, 9> ListOfStringLanguage{
+    "English", "Slovak", "German", "Portuguese (Brazil)", "French", "Italian", "Spanish", "Turkish", "Russian"};
 
 }  // namespace Game::GameEconomy

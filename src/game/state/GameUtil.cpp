@@ -155,7 +155,9 @@ Object* GetSceneManager() {
 
 void AdNotReadyMessage() {
     const Object* manager = GetSceneManager();
-    if (auto* popups = manager ? manager->Get<PopupController>() : nullptr) popups->PopupNotEnoughtSpawn(Translate("Ad.NotReady"));
+    if (auto* popups = manager ? manager->Get<PopupController>() : nullptr) {
+        popups->PopupNotEnoughtSpawn(Translate("Ad.NotReady"));
+    }
 }
 
 Image& SetAlpha(Image& img, float alpha) {

@@ -61,11 +61,10 @@ void SaveSystem::ResetImpossibleValues() {
         keepBelow(*counter, INT32_MAX);
     }
 
-    const auto keepAmong = [](int32_t& value, const auto& choices, int32_t fallback) {
-        if (std::ranges::count(choices, value) == 0) value = fallback;
-    };
-    keepAmong(RulesNumberOfDecks, GameEconomy::DeckCounts, GameEconomy::DefaultNumberOfDecks);
-    keepAmong(RulesReshuffleAfter, GameEconomy::ReshufflePercents, GameEconomy::DefaultReshuffleAfter);
+    if (std::ranges::count(GameEconomy::DeckCounts, RulesNumberOfDecks) == 0) {
+        RulesNumberOfDecks = GameEconomy::DefaultNumberOfDecks;
+    }
+    if (RulesReshuffleAfter < 20 || RulesReshuffleAfter > 100) RulesReshuffleAfter = GameEconomy::DefaultReshuffleAfter;
 }
 
 void SaveSystem::Delete() {

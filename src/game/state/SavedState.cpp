@@ -57,11 +57,11 @@ std::vector<SavedState::Key> SavedState::Keys() {
     const auto indexed = [&](const char* prefix, size_t index, auto& field) {
         keys.push_back({prefix + std::to_string(index), &field});
     };
-    for (size_t i = 0; AchievementDetail & record : ListOfAchievementCompletition) {
+    for (size_t i = 0; auto& record : ListOfAchievementCompletition) {
         indexed("A_CompletitionSave", i, record.CompletitionSave);
         indexed("A_NotifyStatus", i++, record.NotifyStatus);
     }
-    for (size_t i = 0; int32_t & total : AH_ListOfWinsInRow) indexed("AH_ListOfWinsInRow", i++, total);
+    for (size_t i = 0; auto& total : AH_ListOfWinsInRow) indexed("AH_ListOfWinsInRow", i++, total);
     for (size_t i = 0; bool& won : AH_ListOfWinAtAllTabel) indexed("AH_ListOfWinAtAllTabel", i++, won);
     return keys;
 }

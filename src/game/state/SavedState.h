@@ -70,7 +70,8 @@ struct SavedState {
     int32_t MC_BetLow = 0, MC_BetMid = 0, MC_BetHigh = 0, MC_BetTutorial = 0;
     int32_t MC_WinLow = 0, MC_WinMid = 0, MC_WinHigh = 0, MC_WinTutorial = 0;
     int32_t MC_BlackjackLow = 0, MC_BlackjackMid = 0, MC_BlackjackHigh = 0, MC_BlackjackTutorial = 0;
-    int32_t MC_PlayThreeHandsAtOnceLow = 0, MC_PlayThreeHandsAtOnceMid = 0, MC_PlayThreeHandsAtOnceHigh = 0, MC_PlayThreeHandsAtOnceTutorial = 0;
+    int32_t MC_PlayThreeHandsAtOnceLow = 0, MC_PlayThreeHandsAtOnceMid = 0, MC_PlayThreeHandsAtOnceHigh = 0,
+            MC_PlayThreeHandsAtOnceTutorial = 0;
     int32_t MC_SplitLow = 0, MC_SplitMid = 0, MC_SplitHigh = 0, MC_SplitTutorial = 0;
     int32_t MC_SurrenderLow = 0, MC_SurrenderMid = 0, MC_SurrenderHigh = 0, MC_SurrenderTutorial = 0;
     int32_t MC_DoubleDownLow = 0, MC_DoubleDownMid = 0, MC_DoubleDownHigh = 0, MC_DoubleDownTutorial = 0;

@@ -89,7 +89,8 @@ void Betting::BetChip(int indexOchChip) {
         if (!seat->Bot) Get<SpecialOffersManager>()->GoldenPackSpawn(OfferDelay);
         return;
     }
-    seat->PlaceStake(*seat->MainHand, {indexOchChip}, seat->Bot ? *seat->PlayerAvatar : *AllChipsInScrollRect[indexOchChip]);
+    seat->PlaceStake(*seat->MainHand, {indexOchChip},
+                     seat->Bot ? *seat->PlayerAvatar : *AllChipsInScrollRect[indexOchChip]);
     if (!seat->Bot) Get<Tutorial>()->Report(Tutorial::Moment::ChipPlaced);
 }
 

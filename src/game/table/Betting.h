@@ -20,7 +20,8 @@ public:
     void SetPlayerWichBetting(Player* seat);
 
     /// Chips of these denominations under `holder`, lying where `at` is.
-    Chips NewChips(const std::vector<int>& denominations, Object& holder, const Object& at, float scale = Chip::ScaleOnFelt) const;
+    Chips NewChips(const std::vector<int>& denominations, Object& holder, const Object& at,
+                   float scale = Chip::ScaleOnFelt) const;
     /// `amount` as the fewest chips, stacked at `foot`.
     Chips NewStack(int64_t amount, Object& holder, Vec2 foot) const;
 

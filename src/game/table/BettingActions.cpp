@@ -85,7 +85,8 @@ void Betting::DoubleDownBtn() {
 Routine Betting::CopyStake(Ref<Player> seat, bool ontoSplitHand) {
     SeatHand& hand = seat->ActingHand();
     seat->Count(MissionCounts{.bet = Worth(hand.ListOfCurrentlyBetChip)});
-    seat->PlaceStake(ontoSplitHand ? *seat->SplitHand : hand, Denominations(hand.ListOfCurrentlyBetChip), *seat->PlayerAvatar);
+    seat->PlaceStake(ontoSplitHand ? *seat->SplitHand : hand, Denominations(hand.ListOfCurrentlyBetChip),
+                     *seat->PlayerAvatar);
     co_await Seconds(Chip::FlightTime);
 }
 

@@ -55,14 +55,16 @@ void Dealer::StartRound() {
 
 void Dealer::PlayerPressedDeal() {
     Betting& betting = *Get<Betting>();
-    const auto next = std::ranges::find(ListOfPlayersOnTableRound, false, [](const Ref<Player>& seat) { return seat->MadeDeal; });
+    const auto next =
+        std::ranges::find(ListOfPlayersOnTableRound, false, [](const Ref<Player>& seat) { return seat->MadeDeal; });
     if (next != ListOfPlayersOnTableRound.end()) {
         Player& seat = **next;
         betting.SetPlayerWichBetting(&seat);
         ShowPanel(seat.Bot ? Panel::None : Panel::Betting);
         seat.HighLightPlayer(true);
         seat.CountDownTimer();
-        seat.Bot ? seat.Get<BotController>()->BotSetBet() : void(seat.DuringTurn(betting.AutoRepeat()));
+        if (seat.Bot) return seat.Get<BotController>()->BotSetBet();
+        seat.DuringTurn(betting.AutoRepeat());
         return;
     }
 
@@ -208,11 +210,13 @@ void Dealer::CountFinishedRound() {
 
     const size_t wins = std::ranges::count(seats, 1, [](const Ref<Player>& seat) { return seat->WinState; });
     Get<Missions>()->MissionCounterPlusOne({.playThreehandAtOnce = 1});
-    Get<AchievementsManager>()->AddToAchievements({.winSimultaneously = wins == seats.size(), .loseSimultaneously = wins == 0});
+    Get<AchievementsManager>()->AddToAchievements(
+        {.winSimultaneously = wins == seats.size(), .loseSimultaneously = wins == 0});
 }
 
 Routine Dealer::ShowInterstitialAfterTime() {
-    const bool won = std::ranges::any_of(ListOfPlayersOnTableRound, [](const Ref<Player>& seat) { return seat->WinForInterstitialAd; });
+    const bool won = std::ranges::any_of(ListOfPlayersOnTableRound,
+                                         [](const Ref<Player>& seat) { return seat->WinForInterstitialAd; });
     if (!won || Table::IsMultiplayer()) co_return;
     co_await NextFrame;
     if (!Zelmor::Sdk::ZelmManager::I) co_return;

@@ -34,7 +34,9 @@ public:
 
     RoundPhase Phase() const { return phase; }
     bool RoundIsPlaying() const { return phase != RoundPhase::Idle; }
-    dealerState State() const { return phase == RoundPhase::Dealing ? dealerState::placeingCards : dealerState::somethingElse; }
+    dealerState State() const {
+        return phase == RoundPhase::Dealing ? dealerState::placeingCards : dealerState::somethingElse;
+    }
     bool ShowsAce() const;
 
     // The round: Dealer.cpp

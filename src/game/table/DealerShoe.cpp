@@ -116,7 +116,8 @@ void DealerShoe::SetCardCountFillBar(int decks) {
     const auto left = static_cast<float>(ListOfCardScriptablesTemporary.size());
     const float percentLeft = left / static_cast<float>(decks * CardsInDeck) * 100;
     CardCountingFillBar->Resize({percentLeft * GaugeUnitsPerPercent, GaugeHeight}, 0.4f);
-    CardCountingReshufleFillBar->Resize({static_cast<float>(ReshuffleAfter) * MarkerUnitsPerPercent, GaugeHeight}, 0.2f);
+    CardCountingReshufleFillBar->Resize({static_cast<float>(ReshuffleAfter) * MarkerUnitsPerPercent, GaugeHeight},
+                                        0.2f);
     CardCountText->Set(Format("{0}", static_cast<int>(left - CardsLessthanReshuffle)));
 }
 

@@ -21,7 +21,8 @@ std::string HandValue::Label() const {
 
 Outcome Compare(HandValue hand, HandValue dealer) {
     // A blackjack outranks any other 21.
-    const int mine = hand.Total + hand.IsBlackjack(), theirs = dealer.IsBust() ? 0 : dealer.Total + dealer.IsBlackjack();
+    const int mine = hand.Total + hand.IsBlackjack(),
+              theirs = dealer.IsBust() ? 0 : dealer.Total + dealer.IsBlackjack();
     if (mine == theirs) return Outcome::Pushed;
     return mine > theirs ? Outcome::Won : Outcome::Lost;
 }

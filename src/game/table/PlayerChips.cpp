@@ -49,7 +49,8 @@ void Player::UpdateBetChipText() {
 }
 
 Chips Player::TakeFromBalance(const std::vector<int>& denominations, Object& holder, const Object& from) {
-    const Chips chips = DealerScript->Get<Betting>()->NewChips(denominations, holder, from, Bot ? Chip::ScaleOnFelt : 1);
+    const Chips chips =
+        DealerScript->Get<Betting>()->NewChips(denominations, holder, from, Bot ? Chip::ScaleOnFelt : 1);
     PlayerBalance(-Worth(chips));
     WaitForAnimation::LockFor(Chip::FlightTime);
     return chips;
@@ -73,7 +74,8 @@ Routine Player::LandStake(Ref<SeatHand> which) {
 }
 
 void Player::PlaceInsurance(int64_t amount) {
-    ListOfCurrentlyBetChipInsurance = TakeFromBalance(GameUtil::GetListOfChipsIndexModCal(amount), *InsuranceBetHolder, *PlayerAvatar);
+    ListOfCurrentlyBetChipInsurance =
+        TakeFromBalance(GameUtil::GetListOfChipsIndexModCal(amount), *InsuranceBetHolder, *PlayerAvatar);
     FlyIntoStack(ListOfCurrentlyBetChipInsurance, InsuranceFoot);
     After(Chip::FlightTime, [] { SoundManager::Instance->ChipMove(); });
 }
@@ -85,7 +87,9 @@ void Player::ChangeChips(SeatHand& which) {
 }
 
 void Player::SetListForRepeatBet() {
-    if (!MainHand->ListOfCurrentlyBetChip.empty()) IndexOfChipsForRepeatBet = Denominations(MainHand->ListOfCurrentlyBetChip);
+    if (!MainHand->ListOfCurrentlyBetChip.empty()) {
+        IndexOfChipsForRepeatBet = Denominations(MainHand->ListOfCurrentlyBetChip);
+    }
 }
 
 void Player::ClearMoveChipsToPos() {
@@ -99,7 +103,8 @@ Routine Player::SurrenderHalf() {
     const Betting& betting = *DealerScript->Get<Betting>();
     const int64_t stake = Worth(MainHand->ListOfCurrentlyBetChip);
     MainHand->State.Result = Outcome::Surrendered;
-    DestroyAll(std::exchange(MainHand->ListOfCurrentlyBetChip, betting.NewStack(stake - stake / 2, *BetChipsHolder, {})));
+    DestroyAll(
+        std::exchange(MainHand->ListOfCurrentlyBetChip, betting.NewStack(stake - stake / 2, *BetChipsHolder, {})));
     UpdateBetChipText();
 
     const Chips forfeited = betting.NewStack(stake / 2, *BetChipsHolder, {});
@@ -170,7 +175,10 @@ void Player::AddChipsToBalanceInsurance() {
 
 /// Before cards the bet is refunded. After them what is decided is paid, and the rest goes to the house.
 void Player::CashOut(bool beforeCards) {
-    if (beforeCards) return void(Start(FlyHome(std::exchange(MainHand->ListOfCurrentlyBetChip, {}), true)));
+    if (beforeCards) {
+        Start(FlyHome(std::exchange(MainHand->ListOfCurrentlyBetChip, {}), true));
+        return;
+    }
     AddChipsToBalance();
     if (insuranceWon) AddChipsToBalanceInsurance();
 

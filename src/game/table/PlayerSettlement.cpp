@@ -45,7 +45,8 @@ void Player::Win(SeatHand& which) {
     WinForInterstitialAd = true;
 
     const bool blackjack = which.ValueOfCards.IsBlackjack();
-    which.Label->Show(blackjack ? ResultLabel::Result::Blackjack : ResultLabel::Result::Win, which.ListOfPlayerCards.size());
+    which.Label->Show(blackjack ? ResultLabel::Result::Blackjack : ResultLabel::Result::Win,
+                      which.ListOfPlayerCards.size());
 }
 
 void Player::Push(SeatHand& which, HandValue dealer) {
@@ -62,7 +63,8 @@ void Player::Lose(SeatHand& which) {
 int64_t Player::Winnings(const SeatHand& which) const {
     const int64_t stake = Worth(which.ListOfCurrentlyBetChip);
     if (!which.ValueOfCards.IsBlackjack()) return stake;
-    return GameUtil::BlackjackWinnings(stake, Bot ? Get<BotController>()->Bot->BlackjackPayout : GameUtil::BlackjackPayout());
+    return GameUtil::BlackjackWinnings(stake,
+                                       Bot ? Get<BotController>()->Bot->BlackjackPayout : GameUtil::BlackjackPayout());
 }
 
 void Player::Settle(SeatHand& which) {

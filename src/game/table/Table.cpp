@@ -43,7 +43,8 @@ void Table::OnStart() {
     if (!IsMultiplayer()) return AddPlayerAtTable(MiddleSeat);
 
     const auto level = static_cast<BotScriptable::TableEnum>(TableNumber / 2);
-    std::ranges::copy_if(BotsScriptableAll, std::back_inserter(botPool), [&](const auto* bot) { return bot->Table == level; });
+    std::ranges::copy_if(BotsScriptableAll, std::back_inserter(botPool),
+                         [&](const auto* bot) { return bot->Table == level; });
     for (auto count = Chance().Below(SeatCount); count > 0; --count) SpawnBotOnFreePosition();
 }
 
@@ -62,7 +63,8 @@ void Table::Dress() {
     TableInfoDealerText->SetTerm(print.dealer);
 
     SoundManager& sound = *SoundManager::Instance;
-    const std::array loops{sound.londonLoop, sound.monteCarloLoop, sound.vegasLoop, sound.renoLoop, sound.singapureLoop, sound.macauLoop};
+    const std::array loops{sound.londonLoop, sound.monteCarloLoop, sound.vegasLoop,
+                           sound.renoLoop,   sound.singapureLoop,  sound.macauLoop};
     sound.MusicStop(loops.at(TableNumber));
 }
 
@@ -70,7 +72,9 @@ Player& Table::NewSeat(int position) {
     Object& object = Seats->Instantiate(Player);
     object.SetWorldPosition(Places[position].PosForPlayer->WorldPosition());
     Game::Player& seat = *object.Get<Game::Player>();
-    for (Object* named : {&object, seat.PlayerAvatar.Get(), &seat.LeaveBtn->Owner()}) named->Name += std::to_string(position);
+    for (Object* named : {&object, seat.PlayerAvatar.Get(), &seat.LeaveBtn->Owner()}) {
+        named->Name += std::to_string(position);
+    }
     seat.IndexOfPosOnTable = position;
     seat.DealerScript = Get<Dealer>();
     seat.DealerScript->ListOfPlayersOnTable.push_back(seat);

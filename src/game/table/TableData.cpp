@@ -29,7 +29,8 @@ Enum OneOf(const std::string& name, std::initializer_list<std::string_view> name
 }
 
 CardScriptable ReadCard(const json& entry, const CardBacks& backs) {
-    const CardScriptable card{backs, SpriteNamed(entry.at("CardImage")), entry.at("ValueOfCard"), entry.at("TypeOfCard"), entry.at("RankOfCard")};
+    const CardScriptable card{backs, SpriteNamed(entry.at("CardImage")), entry.at("ValueOfCard"),
+                              entry.at("TypeOfCard"), entry.at("RankOfCard")};
     Require(card.ValueOfCard >= 2 && card.ValueOfCard <= CardScriptable::Ace, "ValueOfCard must be 2 to 11");
     Require(card.TypeOfCard >= 0 && card.TypeOfCard <= CardScriptable::Clubs, "TypeOfCard must be 0 to 3");
     return card;
@@ -37,7 +38,8 @@ CardScriptable ReadCard(const json& entry, const CardBacks& backs) {
 
 std::vector<CardScriptable> ReadDeck(const json& file) {
     const auto back = [&](const char* city) { return SpriteNamed(file.at("backs").at(city)); };
-    const CardBacks backs{back("London"), back("MonteCarlo"), back("LasVegas"), back("Reno"), back("Singapore"), back("Macau")};
+    const CardBacks backs{back("London"), back("MonteCarlo"), back("LasVegas"),
+                          back("Reno"),   back("Singapore"),  back("Macau")};
     std::vector<CardScriptable> deck;
     for (const json& entry : file.at("cards")) deck.push_back(ReadCard(entry, backs));
     Require(deck.size() == CardsInDeck, "a deck has 52 cards");
@@ -53,7 +55,8 @@ BotScriptable ReadBot(const json& entry) {
         .BetAmount = entry.at("BetAmount"),
         .ChipsMin = entry.at("ChipsMin"),
         .ChipsMax = entry.at("ChipsMax"),
-        .Vip = OneOf<BotScriptable::VipEnum>(entry.at("Vip"), {"Bronze", "Silver", "Gold", "Platinum", "Diamond", "RedDiamond"}),
+        .Vip = OneOf<BotScriptable::VipEnum>(entry.at("Vip"),
+                                             {"Bronze", "Silver", "Gold", "Platinum", "Diamond", "RedDiamond"}),
         .PlayingAccordingStrategyTab = entry.at("PlayingAccordingStrategyTab"),
         .PlayingIfCardsPointsLessThan = entry.at("PlayingIfCardsPointsLessThan"),
         .BlackjackPayout = entry.at("BlackjackPayout"),
@@ -66,7 +69,8 @@ BotScriptable ReadBot(const json& entry) {
     const int table = 2 * static_cast<int>(bot.Table) + 1;
     Require(bot.BetAmount >= GameUtil::GetMinBetAtTable(table) && bot.BetAmount <= GameUtil::GetMaxBetOnTable(table),
             bot.Name + " bets outside the table's limits");
-    Require(GameUtil::GetListOfChipsIndexModCal(bot.BetAmount).size() <= MostChipsInABotsBet, bot.Name + " bets too many chips");
+    Require(GameUtil::GetListOfChipsIndexModCal(bot.BetAmount).size() <= MostChipsInABotsBet,
+            bot.Name + " bets too many chips");
     Require(bot.ChipsMin >= 0 && bot.ChipsMin <= bot.ChipsMax, bot.Name + " has no possible balance");
     Require(bot.PlayingIfCardsPointsLessThan < HandValue::Best, bot.Name + " would hit on 21");
     Require(bot.BlackjackPayout >= 1 && bot.BlackjackPayout <= 10, bot.Name + " has no sensible BlackjackPayout");

@@ -26,8 +26,11 @@ Button& AddButton(Object& parent, std::string name, Vec2 at, const ButtonLook& l
     } else {
         // Both follow the button's edges, so that it can be resized.
         const float iconRoom = look.icon.empty() ? 0 : 64;
-        if (iconRoom > 0) AddImage(button, look.icon, {58, FaceLift}, {iconRoom, iconRoom}).Owner().Anchored(Anchor::Left);
-        Object& label = AddLabel(button, Theme::Outlined, std::round(0.37f * look.size.y), {}, {}).SetTerm(look.term).Owner();
+        if (iconRoom > 0) {
+            AddImage(button, look.icon, {58, FaceLift}, {iconRoom, iconRoom}).Owner().Anchored(Anchor::Left);
+        }
+        Object& label =
+            AddLabel(button, Theme::Outlined, std::round(0.37f * look.size.y), {}, {}).SetTerm(look.term).Owner();
         label.Stretched(28 + iconRoom / 2, 22).At(iconRoom / 2, FaceLift);
     }
     return MakeButton(button, std::move(name), look.sound);

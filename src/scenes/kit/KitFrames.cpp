@@ -54,9 +54,12 @@ ScreenMotion& AddScreen(Object& parent, std::string titleTerm, Backdrop backdrop
     bar.AnchorMax = Anchor::TopRight;
     bar.Add<TouchTarget>();
     Object& line = bar.AddChild("Line").Stretched(200, 0).At(0, barLift);
-    motion.TopBarNameOfScreen = AddLabel(line, Theme::Golden, 60, {0, ScreenMotion::TitleHidden}, {900, 80}).SetTerm(std::move(titleTerm)).Owner();
+    motion.TopBarNameOfScreen = AddLabel(line, Theme::Golden, 60, {0, ScreenMotion::TitleHidden}, {900, 80})
+                                    .SetTerm(std::move(titleTerm))
+                                    .Owner();
 
-    Object& arrow = AddImage(line, "kit/back_tab", {ScreenMotion::ArrowHidden, 0}, {420, 96}).Owner().Docked(Anchor::Left);
+    Object& arrow =
+        AddImage(line, "kit/back_tab", {ScreenMotion::ArrowHidden, 0}, {420, 96}).Owner().Docked(Anchor::Left);
     AddImage(arrow, "icons/back", {-68, 0}).Owner().Docked(Anchor::Right);
     MakeButton(arrow, "Close");
     motion.TopBarBackArrow = arrow;

@@ -20,7 +20,11 @@ inline constexpr float SmallestText = 26, SmallestControl = 88;
 /// White with a dark edge: it reads on any colour.
 inline constexpr Font Outlined{.outline = 0.06f, .outlineColor = Color::Hex(0x141024), .shadow = 0.05f};
 /// Titles and amounts that matter.
-inline constexpr Font Golden{.top = Engine::White, .bottom = Color::Hex(0xffc94d), .outline = 0.06f, .outlineColor = Color::Hex(0x2b1a02), .shadow = 0.05f};
+inline constexpr Font Golden{.top = Engine::White,
+                             .bottom = Color::Hex(0xffc94d),
+                             .outline = 0.06f,
+                             .outlineColor = Color::Hex(0x2b1a02),
+                             .shadow = 0.05f};
 /// Figures and short labels on navy.
 inline constexpr Font Plain{.shadow = 0.05f};
 inline constexpr Font Quiet{.top = Mist, .bottom = Mist, .shadow = 0.05f};

@@ -16,16 +16,17 @@ std::vector<Table::City> Cities() {
         return Table::City{Color::Hex(felt), Color::Hex(cards), Sprite(fmt::format("skylines/{}", name)),
                            Sprite(fmt::format("table/tray_{}", stakes)), rack};
     };
-    return {city("london", 0x2453c4, 0x8fb0ff, "low", 0.2f),   city("montecarlo", 0xb01c36, 0xff97a6, "low", 1),
-            city("lasvegas", 0x1f93cc, 0xa5e0ff, "mid", 1),    city("reno", 0xd05c18, 0xffc08f, "mid", 0.927f),
-            city("singapore", 0x7436b4, 0xd2a8ff, "high", 1),  city("macau", 0x17904c, 0x98e8b8, "high", 1)};
+    return {city("london", 0x2453c4, 0x8fb0ff, "low", 0.2f),  city("montecarlo", 0xb01c36, 0xff97a6, "low", 1),
+            city("lasvegas", 0x1f93cc, 0xa5e0ff, "mid", 1),   city("reno", 0xd05c18, 0xffc08f, "mid", 0.927f),
+            city("singapore", 0x7436b4, 0xd2a8ff, "high", 1), city("macau", 0x17904c, 0x98e8b8, "high", 1)};
 }
 
 /// The rules are lettered on circles about one hub, far above the table.
 Text& AddLettering(Object& parent, float size, float radius, float length) {
     constexpr float hub = 1714;
     constexpr Color ink = Color::Hex(0xf6d77f);
-    Text& text = Kit::AddLabel(parent, {.top = ink, .bottom = ink, .tracking = 0.03f}, size, {0, hub - radius}, {length, size + 8});
+    Text& text = Kit::AddLabel(parent, {.top = ink, .bottom = ink, .tracking = 0.03f}, size, {0, hub - radius},
+                               {length, size + 8});
     text.Style.arcRadius = radius;
     return text;
 }
@@ -67,7 +68,9 @@ void AddFelt(Object& parent, Object& manager) {
     table.TableInfoDealerText = AddLettering(parent, 27, 1547, 760);
     AddLettering(parent, 27, 1590, 560).SetTerm("Felt.Insurance");
 
-    for (int position = 0; position < std::ssize(table.Places); ++position) table.Places[position] = AddPlace(parent, table, position);
+    for (int position = 0; position < std::ssize(table.Places); ++position) {
+        table.Places[position] = AddPlace(parent, table, position);
+    }
 }
 
 }  // namespace Scenes

@@ -13,9 +13,11 @@ namespace {
 void AddTableSign(Object& corner) {
     const int table = SaveSystem::Instance->Table;
     Object& sign = Kit::AddImage(corner, "kit/pill", {272, -72}, {276, 88}).Owner();
-    Kit::AddLabel(sign, Theme::Golden, 36, {0, 17}, {240, 40}).SetTerm(fmt::format("Table.{}", GameUtil::GetIdOfTable(table)));
+    Kit::AddLabel(sign, Theme::Golden, 36, {0, 17}, {240, 40})
+        .SetTerm(fmt::format("Table.{}", GameUtil::GetIdOfTable(table)));
     Kit::AddLabel(sign, Theme::Quiet, 26, {0, -20}, {250, 30})
-        .Set(Format("<sprite=\"icons\" name=\"chip\"> {0} – {1}", GameUtil::IntToTextShortCut(GameUtil::GetMinBetAtTable(table)),
+        .Set(Format("<sprite=\"icons\" name=\"chip\"> {0} – {1}",
+                    GameUtil::IntToTextShortCut(GameUtil::GetMinBetAtTable(table)),
                     GameUtil::IntToTextShortCut(GameUtil::GetMaxBetOnTable(table))));
 }
 
@@ -36,7 +38,8 @@ void AddPiggyBank(Object& corner, Object& manager) {
 
 void AddHud(Object& parent, Object& manager) {
     Object& left = parent.AddChild("TopLeft").Anchored(Anchor::TopLeft);
-    Kit::AddRoundButton(left, "Pause", Kit::Hue::Navy, "icons/pause", {72, -72}).OnClick.Add(manager.Get<SwitchToMenu>(), &SwitchToMenu::OpenPauseMenu);
+    Kit::AddRoundButton(left, "Pause", Kit::Hue::Navy, "icons/pause", {72, -72})
+        .OnClick.Add(manager.Get<SwitchToMenu>(), &SwitchToMenu::OpenPauseMenu);
     AddTableSign(left);
     AddPiggyBank(parent.AddChild("TopRight").Anchored(Anchor::TopRight), manager);
 }

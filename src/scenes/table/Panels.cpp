@@ -34,14 +34,17 @@ ScrollView& AddRack(Object& dock, Betting& betting) {
 
     for (int index = 0; index < std::ssize(GameEconomy::ChipValues); ++index) {
         const Vec2 slot{chips.oneChipWidth * (static_cast<float>(index) + 0.5f), -2};
-        Object& chip = Kit::AddImage(*rack.Content, fmt::format("chips/{}", index), slot).Owner().Anchored(Anchor::Left);
+        Object& chip =
+            Kit::AddImage(*rack.Content, fmt::format("chips/{}", index), slot).Owner().Anchored(Anchor::Left);
         Bind(betting, Kit::MakeButton(chip, fmt::format("Chip{}", index)), [index](Betting& it) { it.BetChip(index); });
         chips.RackChips.push_back(chip);
         betting.AllChipsPrefabs.push_back(ChipTemplate(index));
     }
     betting.AllChipsInScrollRect = chips.RackChips;
 
-    Object& allIn = Kit::AddImage(*rack.Content, "kit/round_red", {-chips.oneChipWidth / 2, 0}, {118, 118}).Owner().Anchored(Anchor::Right);
+    Object& allIn = Kit::AddImage(*rack.Content, "kit/round_red", {-chips.oneChipWidth / 2, 0}, {118, 118})
+                        .Owner()
+                        .Anchored(Anchor::Right);
     Kit::AddImage(allIn, "icons/all_in", {0, 20}, {46, 46});
     Kit::AddLabel(allIn, Theme::Outlined, 28, {0, -16}, {104, 32}).SetTerm("Game.AllIn");
     Bind(betting, Kit::MakeButton(allIn, "AllIn"), &Betting::AllInChip);
@@ -61,7 +64,8 @@ Object& AddBettingPanel(Object& parent, Betting& betting) {
     twice.Child(0).Get<Text>()->Set("<size=60>×2");
     Bind(betting, *twice.Get<Button>(), &Betting::DoubleBet);
 
-    Button& deal = Kit::AddButton(dock, "Deal", {764, Row}, {Hue::Green, "Game.Deal", "icons/deal", {308, 128}, ButtonSound::Sound::deal});
+    Button& deal = Kit::AddButton(dock, "Deal", {764, Row},
+                                  {Hue::Green, "Game.Deal", "icons/deal", {308, 128}, ButtonSound::Sound::deal});
     Bind(betting, deal, [](Betting& it) { it.DaelBtn(false); });
     return dock;
 }
@@ -83,7 +87,8 @@ Object& AddPlayingPanel(Object& parent, Betting& betting) {
 
 /// Beside the dealer's ace.
 Object& AddInsuranceButton(Object& parent, Betting& betting) {
-    Button& button = Kit::AddButton(parent, "Insurance", {-450, 250}, {Hue::Purple, "Game.Insurance", "icons/insurance", {350, 120}});
+    Button& button = Kit::AddButton(parent, "Insurance", {-450, 250},
+                                    {Hue::Purple, "Game.Insurance", "icons/insurance", {350, 120}});
     Bind(betting, button, &Betting::InsuranceBetBtn);
     button.Owner().Add<CanvasGroup>().Alpha = 0;
     return button.Owner().Sized(200, 120);

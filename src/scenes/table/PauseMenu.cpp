@@ -15,8 +15,10 @@ void AddPauseMenu(Object& parent, Object& manager) {
     dimmer.OnClick.Add(menu, &SwitchToMenu::ClosePauseMenu);
 
     Object& panel = Kit::AddPanel(screen.Content->Owner(), {0, -30}, {640, 420});
-    Kit::AddButton(panel, "Resume", {0, 72}, {Kit::Hue::Green, "Pause.Resume", "icons/deal", {480, 120}}).OnClick.Add(menu, &SwitchToMenu::ClosePauseMenu);
-    Kit::AddButton(panel, "Leave", {0, -72}, {Kit::Hue::Red, "Pause.Leave", "icons/leave", {480, 120}}).OnClick.Add(menu, &SwitchToMenu::OpenLeaveTableOffer);
+    Kit::AddButton(panel, "Resume", {0, 72}, {Kit::Hue::Green, "Pause.Resume", "icons/deal", {480, 120}})
+        .OnClick.Add(menu, &SwitchToMenu::ClosePauseMenu);
+    Kit::AddButton(panel, "Leave", {0, -72}, {Kit::Hue::Red, "Pause.Leave", "icons/leave", {480, 120}})
+        .OnClick.Add(menu, &SwitchToMenu::OpenLeaveTableOffer);
 }
 
 }  // namespace Scenes

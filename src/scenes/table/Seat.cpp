@@ -76,7 +76,9 @@ void AddAvatar(Object& seat, Player& player) {
     player.FrameImgHighLight->FillMethod = Image::Fill::Clockwise;
 
     player.VipImage = Kit::AddImage(avatar, "", {-46, -34}, {54, 54});
-    for (int level = 0; level < GameEconomy::VipLevelCount; ++level) player.ListOfVipImage.emplace_back(fmt::format("vip/{}", level));
+    for (int level = 0; level < GameEconomy::VipLevelCount; ++level) {
+        player.ListOfVipImage.emplace_back(fmt::format("vip/{}", level));
+    }
 }
 
 /// Two rows of smiles, in a bubble that grows out of the avatar.
@@ -93,7 +95,9 @@ Object& AddEmojiBubble(Object& parent, Emoji& emoji) {
     for (int smile = 0; smile < Emoji::SmileCount; ++smile) {
         const Vec2 at = Vec2{static_cast<float>(smile % columns - columns / 2), smile < columns ? 0.5f : -0.5f} * cell;
         Object& choice = Kit::AddImage(bubble, EmojiFrame(smile, 0).Name(), at, {cell, cell}).Owner();
-        Kit::MakeButton(choice, fmt::format("Emoji{}", smile)).OnClick.Add(&emoji, [&emoji, smile] { emoji.SmileBtn(smile); });
+        Kit::MakeButton(choice, fmt::format("Emoji{}", smile)).OnClick.Add(&emoji, [&emoji, smile] {
+            emoji.SmileBtn(smile);
+        });
     }
     return bubble;
 }

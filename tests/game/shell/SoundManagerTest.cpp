@@ -54,7 +54,10 @@ TEST_F(Sound, EveryEffectHasItsOwnFileAndObeysTheSetting) {
     using S = SoundManager;
     for (const bool on : {false, true}) {
         settings.Sound = on;
-        for (const auto effect : {&S::Click, &S::DealBtn, &S::ShopBuy, &S::VipUpgrade, &S::VipDowngrade, &S::ChipMove, &S::Push, &S::Win, &S::BlackjackCard, &S::BlackjackVoice, &S::WheelRoll, &S::WheelWin, &S::GameplayYourTurn, &S::GameplayReminder, &S::PiggyBreak, &S::GlassHit, &S::Claim}) {
+        for (const auto effect :
+             {&S::Click, &S::DealBtn, &S::ShopBuy, &S::VipUpgrade, &S::VipDowngrade, &S::ChipMove, &S::Push, &S::Win,
+              &S::BlackjackCard, &S::BlackjackVoice, &S::WheelRoll, &S::WheelWin, &S::GameplayYourTurn,
+              &S::GameplayReminder, &S::PiggyBreak, &S::GlassHit, &S::Claim}) {
             std::invoke(effect, sound);
         }
         sound.CardMove(0.5f);

@@ -71,8 +71,9 @@ TEST_F(Widgets, VipBarCountsForASecondAndStaysWithinItsEnds) {
 
 TEST_F(Widgets, ToggleEndsAsItWasLastTold) {
     auto& toggle = New<CustomToggle>();
-    for (Ref<Image>* part : {&toggle.BackgroundHighlight, &toggle.ToggleHighlight, &toggle.Toggle})
+    for (Ref<Image>* part : {&toggle.BackgroundHighlight, &toggle.ToggleHighlight, &toggle.Toggle}) {
         *part = New<Image>();
+    }
     toggle.LeftMaxPosOfToggle = -30;
     toggle.RightMaxPosOfToggle = 30;
     toggle.SpeedOfAnim = 0.4f;
@@ -124,8 +125,9 @@ TEST_F(Widgets, OnlyTheTwoKnownLinksOpenPages) {
     Text& text = links.Owner().Sized(1000, 100).Add<Text>();
     text.Set(R"(<link="id1">MMMM</link>MMMM<link="id3">MMMM</link><link="id2">MMMM</link>)");
     game.Frame();
-    for (const float eighths : {-3, -1, 1, 3})
+    for (const float eighths : {-3, -1, 1, 3}) {
         game.Touch(app.Screen.CanvasToPixels()({text.Extent().x * eighths / 8, 0}));
+    }
     EXPECT_THAT(game.Device.OpenedUrls, testing::ElementsAre(links.URL_TERMS_AND_CONDITIONS, links.URL_PRIVACY_POLICY));
 }
 

@@ -15,7 +15,17 @@ using testing::ElementsAre;
 using Rules = Testing::EngineTest;
 
 TEST_F(Rules, VipLevelsBeginAtTheirThresholds) {
-    const std::pair<int64_t, int> cases[] = {{-1, 0}, {1499, 0}, {1500, 1}, {4999, 1}, {5000, 2}, {15'000, 3}, {44'999, 3}, {45'000, 4}, {99'999, 4}, {100'000, 5}, {int64_t{1} << 32, 5}};
+    const std::pair<int64_t, int> cases[] = {{-1, 0},
+                                             {1499, 0},
+                                             {1500, 1},
+                                             {4999, 1},
+                                             {5000, 2},
+                                             {15'000, 3},
+                                             {44'999, 3},
+                                             {45'000, 4},
+                                             {99'999, 4},
+                                             {100'000, 5},
+                                             {int64_t{1} << 32, 5}};
     for (const auto& [points, level] : cases) EXPECT_EQ(GetIndexOfVipFromVipPoints(points), level) << points;
     EXPECT_EQ(PointsForNextVip(20'000), 45'000);
     EXPECT_EQ(PointsForNextVip(250'000), 100'000);
@@ -34,9 +44,13 @@ TEST_F(Rules, ThePiggyBankGrowsAfterItsFreeBreaks) {
 }
 
 TEST_F(Rules, AmountsAreShortenedInTheLanguagesOwnFigures) {
-    const std::tuple<int64_t, const char*, const char*> cases[] = {
-        {999, "999", "999"}, {-5000, "-5,000", "-5,000"}, {1500, "1.50K", "1.5K"}, {2000, "2K", "2K"},
-        {1'000'001, "1.00M", "1.0M"}, {1'000'000'000, "1,000M", "1,000M"}, {123'456'780'000, "123,456.78M", "123,456.8M"}};
+    const std::tuple<int64_t, const char*, const char*> cases[] = {{999, "999", "999"},
+                                                                   {-5000, "-5,000", "-5,000"},
+                                                                   {1500, "1.50K", "1.5K"},
+                                                                   {2000, "2K", "2K"},
+                                                                   {1'000'001, "1.00M", "1.0M"},
+                                                                   {1'000'000'000, "1,000M", "1,000M"},
+                                                                   {123'456'780'000, "123,456.78M", "123,456.8M"}};
     for (const auto& [amount, twoDecimals, oneDecimal] : cases) {
         EXPECT_EQ(ThousandAndMilionToKM(amount), twoDecimals);
         EXPECT_EQ(IntToTextShortCut(amount), oneDecimal);
@@ -68,7 +82,8 @@ TEST_F(Rules, OddInputsGetHarmlessAnswers) {
 
 TEST_F(Rules, TheEconomyAgreesWithItself) {
     using namespace GameEconomy;
-    for (const auto& wheel : {ListOfWinningChanceWheelBronze, ListOfWinningChanceWheelSilver, ListOfWinningChanceWheelGold}) {
+    for (const auto& wheel :
+         {ListOfWinningChanceWheelBronze, ListOfWinningChanceWheelSilver, ListOfWinningChanceWheelGold}) {
         EXPECT_EQ(std::accumulate(wheel.begin(), wheel.end(), 0.f), 100);
     }
     EXPECT_TRUE(std::ranges::equal(app.Localisation.Languages(), ListOfStringLanguage));

@@ -52,17 +52,30 @@ TEST_F(Saving, AFirstRunStoresEveryKeyWithItsStartValue) {
     Values set;
     for (const auto& [key, value] : disk.All()) {
         ++ofType[value.index()];
-        if (std::visit([](const auto& held) { return held != std::decay_t<decltype(held)>{}; }, value)) set[key] = value;
+        if (std::visit([](const auto& held) { return held != std::decay_t<decltype(held)>{}; }, value)) {
+            set[key] = value;
+        }
     }
     EXPECT_THAT(ofType, testing::ElementsAre(20, 91 + 3, 19 + 128, 1));
-    EXPECT_EQ(set, (Values{{"ChipsInGame", int64_t{10'000}}, {"Hints", int64_t{10}}, {"PlayerName", save.PlayerName},
-                           {"Vibration", true}, {"Sound", true}, {"Music", true}, {"Notification", true}, {"Ads", true},
-                           {"PiggyFreeOpenLeft", 2}, {"RulesNumberOfDecks", 8}, {"RulesReshuffleAfter", 40}}));
-    for (const char* key : {"A_BlackjackHearth", "BlackjackCountRateUs", "A_NotifyStatus60", "AH_ListOfWinAtAllTabel5", "MC_BuyEstateTutorial"}) {
+    EXPECT_EQ(set, (Values{{"ChipsInGame", int64_t{10'000}},
+                           {"Hints", int64_t{10}},
+                           {"PlayerName", save.PlayerName},
+                           {"Vibration", true},
+                           {"Sound", true},
+                           {"Music", true},
+                           {"Notification", true},
+                           {"Ads", true},
+                           {"PiggyFreeOpenLeft", 2},
+                           {"RulesNumberOfDecks", 8},
+                           {"RulesReshuffleAfter", 40}}));
+    for (const char* key : {"A_BlackjackHearth", "BlackjackCountRateUs", "A_NotifyStatus60", "AH_ListOfWinAtAllTabel5",
+                            "MC_BuyEstateTutorial"}) {
         EXPECT_TRUE(disk.HasKey(key)) << key;
     }
-    EXPECT_EQ(save.ListOfAchievementCompletition.at(48).achievement, AchievementScriptable::Achievement::completeXmissions);
-    EXPECT_EQ(save.ListOfAchievementCompletition.at(48).incremantalOrder, AchievementScriptable::SaveIncrementalOrder::Two);
+    EXPECT_EQ(save.ListOfAchievementCompletition.at(48).achievement,
+              AchievementScriptable::Achievement::completeXmissions);
+    EXPECT_EQ(save.ListOfAchievementCompletition.at(48).incremantalOrder,
+              AchievementScriptable::SaveIncrementalOrder::Two);
 }
 
 TEST_F(Saving, EveryFieldSurvivesARestart) {
@@ -94,8 +107,13 @@ TEST_F(Saving, AnOldSaveWithoutHintsKeepsEverythingElse) {
 TEST_F(Saving, AnImpossibleIndexOrCountReadsAsItsDefault) {
     Launch();
     const Values good = disk.All();
-    for (const auto& [key, value] : std::map<std::string, int32_t>{{"PlayerAvatar", 4}, {"Language", 9}, {"AdWallIndex", 5},
-             {"LowMissionCounter", -1}, {"TutorialMissionCounter", -9}, {"RulesNumberOfDecks", 0}, {"RulesReshuffleAfter", 101}}) {
+    for (const auto& [key, value] : std::map<std::string, int32_t>{{"PlayerAvatar", 4},
+                                                                   {"Language", 9},
+                                                                   {"AdWallIndex", 5},
+                                                                   {"LowMissionCounter", -1},
+                                                                   {"TutorialMissionCounter", -9},
+                                                                   {"RulesNumberOfDecks", 0},
+                                                                   {"RulesReshuffleAfter", 101}}) {
         disk.Set(key, value);
     }
     Launch().Save();

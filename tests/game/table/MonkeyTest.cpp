@@ -132,7 +132,9 @@ protected:
     /// Three lucky bots could keep the table to themselves for ever.
     void MakeRoomForTheHuman() {
         const Dealer::Seats& seats = Dealer().ListOfPlayersOnTable;
-        if (std::ranges::count(seats, true, [](const Ref<Player>& seat) { return seat->Bot; }) == 3) whim.OneOf(seats)->PlayerChips = 0;
+        if (std::ranges::count(seats, true, [](const Ref<Player>& seat) { return seat->Bot; }) == 3) {
+            whim.OneOf(seats)->PlayerChips = 0;
+        }
     }
 
     /// What a pause would save, plus the bets that are confirmed but not yet dealt.

@@ -44,7 +44,8 @@ TEST_P(ScriptedRound, LeavesTheBalanceRightToTheChip) {
     FinishRound();
     EXPECT_EQ(Balance() - before, script.gain);
     EXPECT_TRUE(driver->Chance.NextValues.empty()) << "cards were left undrawn";
-    EXPECT_EQ(TableState()["seats"], json::parse(R"([{"position":1,"bot":false,"cards":[],"splitCards":[],"stake":0}])"));
+    EXPECT_EQ(TableState()["seats"],
+              json::parse(R"([{"position":1,"bot":false,"cards":[],"splitCards":[],"stake":0}])"));
     EXPECT_TRUE(Acting()->Owner().GetAllInChildren<Chip>().empty()) << "chips were left on the felt";
 }
 
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, ScriptedRound,
     testing::Values(
         Script{"Win", 100, "10 10 10 9", "Stand", 100, 2}, Script{"Lose", 100, "10 10 8 9", "Stand", -100, 2},
-        Script{"Push", 100, "10 10 9 9", "Stand", 0, 2}, Script{"BustStopsTheDealer", 100, "10 5 6 5 10", "Hit", -100, 2},
+        Script{"Push", 100, "10 10 9 9", "Stand", 0, 2},
+        Script{"BustStopsTheDealer", 100, "10 5 6 5 10", "Hit", -100, 2},
         Script{"DealerBusts", 100, "10 10 2 6 10", "Stand", 100, 3},
         Script{"BlackjackIsTruncated", 25, "11 10 10 9", "", 37, 2},
         Script{"BlackjackAtSixToFive", 25, "11 10 10 9", "", 30, 2, {"RulesPayout=1"}},
@@ -69,7 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"DoubleTo21", 100, "5 10 6 9 10", "DoubleDown", 200, 2},
         Script{"SplitWinsOneAndBustsOne", 100, "8 10 8 8 7 10 11", "Split Hit Hit Hit Stand", 0, 2},
         Script{"SplitAcesPayAsBlackjacks", 100, "11 10 11 9 10 10", "Split Hit Hit", 300, 2},
-        Script{"FiveAcesFromOneDeck", 100, "11 10 11 7 11 11 11 5", "Hit Hit Hit Hit Stand", 100, 2, {"RulesNumberOfDecks=1"}},
+        Script{"FiveAcesFromOneDeck",
+               100,
+               "11 10 11 7 11 11 11 5",
+               "Hit Hit Hit Hit Stand",
+               100,
+               2,
+               {"RulesNumberOfDecks=1"}},
         Script{"SplitOnlyOnce", 100, "8 10 8 9 8 8", "Split Hit Stand Hit Split Stand", -200, 2},
         Script{"DoubleBothSplitHands", 100, "9 10 9 7 10 2 9", "Split DoubleDown Hit DoubleDown", 400, 2, WithRules},
         Script{"NoDoubleAfterSplitWithoutTheRule", 100, "9 10 9 7", "Split DoubleDown Stand Stand", -200, 2},
@@ -80,7 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"InsuranceLostHandWon", 25, "10 11 10 8", "Insurance Stand", 13, 2},
         Script{"InsuranceLostToDrawn21", 100, "10 11 10 5 5", "Insurance Stand", -150, 3},
         Script{"InsuranceWonAfterBust", 100, "10 11 6 10 10", "Insurance Hit", -50, 2},
-        Script{"CannotAffordToDoubleSplitOrInsure", 100, "8 11 8 8", "DoubleDown Split Insurance Stand", -100, 2, {"ChipsInGame=149"}}),
+        Script{"CannotAffordToDoubleSplitOrInsure",
+               100,
+               "8 11 8 8",
+               "DoubleDown Split Insurance Stand",
+               -100,
+               2,
+               {"ChipsInGame=149"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Round, ABillionIsPaidExactly) {
@@ -225,7 +239,8 @@ TEST_F(Round, TheShoeIsRefilledAtItsThresholdAndTheTraySwept) {
     EXPECT_EQ(fewestLeft, 11u);
     EXPECT_EQ(mostInTray, 20u);
     Wait(2);
-    EXPECT_EQ(driver->Game.App.Scenes.Root().GetAllInChildren<Card>().size(), Managers<WastePack>().ListOfUsedCards.size());
+    EXPECT_EQ(driver->Game.App.Scenes.Root().GetAllInChildren<Card>().size(),
+              Managers<WastePack>().ListOfUsedCards.size());
 }
 
 TEST_F(Round, TheTutorialGetsItsScriptedCards) {

@@ -181,7 +181,8 @@ TEST_F(Seats, TheHumanPicksAnEmojiAndMayMuteABot) {
     Do("tap Emoji3");
     Wait(0.5);
     EXPECT_FALSE(CanPress("Emoji3"));
-    EXPECT_THAT(std::string(FirstSeat().Get<Emoji>()->ActivatedSmileHolder->Get<Image>()->Sprite.Name()), testing::StartsWith("emoji/3_"));
+    EXPECT_THAT(std::string(FirstSeat().Get<Emoji>()->ActivatedSmileHolder->Get<Image>()->Sprite.Name()),
+                testing::StartsWith("emoji/3_"));
 
     OpenWithBots(1);
     Emoji& emoji = *FirstSeat().Get<Emoji>();
@@ -214,13 +215,15 @@ TEST_F(Seats, BotsReactAsOftenAsTheirTemperamentSays) {
 TEST_F(Seats, OnlyShortNicknamesGetTags) {
     Open();
     using Names = NameGeneratorForBot;
-    EXPECT_EQ(std::tuple(Names::ListOfGameNames.size(), Names::suffix.size(), Names::prefix.size()), std::tuple(401, 38, 46));
+    EXPECT_EQ(std::tuple(Names::ListOfGameNames.size(), Names::suffix.size(), Names::prefix.size()),
+              std::tuple(401, 38, 46));
     Names::ListOfGameNames = {"Ace", "ThirteenChars", "FourteenLetter"};
     Names::suffix = {"7"};
     Names::prefix = {"Mr"};
     std::set<std::string> made;
     for (int i = 0; i < 500; ++i) made.insert(Names::GetName());
-    EXPECT_THAT(made, testing::UnorderedElementsAre("Ace", "Ace7", "MrAce", "MrAce7", "ThirteenChars", "ThirteenChars7", "MrThirteenChars", "FourteenLetter"));
+    EXPECT_THAT(made, testing::UnorderedElementsAre("Ace", "Ace7", "MrAce", "MrAce7", "ThirteenChars", "ThirteenChars7",
+                                                    "MrThirteenChars", "FourteenLetter"));
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#ifdef __SANITIZE_ADDRESS__
-
 // What the OpenGL driver keeps in its globals looks leaked once it has been unloaded, and cannot be suppressed by
 // name, for by then it has none. So nothing is unloaded.
 extern "C" int dlclose(void*) {
@@ -14,5 +12,3 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
-
-#endif
