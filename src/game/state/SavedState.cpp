@@ -67,7 +67,7 @@ std::vector<SavedState::Key> SavedState::Keys() {
 }
 
 // Saves depend on this order: only ever add at the end.
-std::vector<SavedState::AchievementDetail> SavedState::AchievementRecords() {
+SavedState::AchievementDetails SavedState::AchievementRecords() {
     using enum AchievementScriptable::Achievement;
     using enum AchievementScriptable::SaveIncrementalOrder;
     using Tier = AchievementScriptable::SaveIncrementalOrder;
@@ -106,10 +106,11 @@ std::vector<SavedState::AchievementDetail> SavedState::AchievementRecords() {
         {fullUpgradeRealEstate, Two, Four},
     };
 
-    std::vector<AchievementDetail> records;
+    AchievementDetails records{};
+    size_t filled = 0;
     for (const auto& [kind, first, last] : kinds) {
         for (int tier = static_cast<int>(first); tier <= static_cast<int>(last); ++tier) {
-            records.push_back({kind, static_cast<Tier>(tier)});
+            records.at(filled++) = {kind, static_cast<Tier>(tier)};
         }
     }
     return records;

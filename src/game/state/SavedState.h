@@ -27,6 +27,8 @@ struct SavedState {
         bool operator==(const AchievementDetail&) const = default;
     };
 
+    using AchievementDetails = std::array<AchievementDetail, 61>;
+
     struct Key {
         std::string name;
         std::variant<int64_t*, int32_t*, bool*, std::string*> field;
@@ -34,7 +36,7 @@ struct SavedState {
 
     /// Every key of the save with its field here: the one list that both saving and loading follow.
     std::vector<Key> Keys();
-    static std::vector<AchievementDetail> AchievementRecords();
+    static AchievementDetails AchievementRecords();
     bool operator==(const SavedState&) const = default;
 
     // Wallet and profile
@@ -90,7 +92,7 @@ struct SavedState {
     /// The run of wins with 19, 20 and 21 so far; 0 where it has not got that far.
     std::array<int32_t, 3> AH_ListOfWinsInRow{};
     std::array<bool, 6> AH_ListOfWinAtAllTabel{};
-    std::vector<AchievementDetail> ListOfAchievementCompletition = AchievementRecords();
+    AchievementDetails ListOfAchievementCompletition = AchievementRecords();
 
     // Piggy bank
     int32_t PiggyCollectedAmount = 0, PiggyBreakCounter = 0, PiggyFreeOpenLeft = 0;

@@ -1,5 +1,7 @@
 #include "game/shell/SoundManager.h"
 
+#include "engine/ui/Button.h"
+#include "game/shell/ButtonSound.h"
 #include "game/state/SaveSystem.h"
 #include "support/EngineTest.h"
 
@@ -35,6 +37,22 @@ TEST_F(Sound, TheLatestChoiceOfMusicEndsUpAudible) {
     ExpectSettlesOn("menuLoop", 0.75f);
 }
 
+TEST_F(Sound, ATableThatAsksJustBeforeTheManagerStartsGetsItsLoop) {
+    sound.MusicStop(sound.londonLoop);
+    ExpectSettlesOn("londonLoop", 0.75f);
+}
+
+TEST_F(Sound, ATableThatAsksJustAfterTheManagerStartsGetsItsLoop) {
+    struct Table : Component {
+        void OnStart() override {
+            EXPECT_EQ(SoundManager::Instance->BackgroundMusic->Clip, "music/menuLoop");
+            SoundManager::Instance->MusicStop(SoundManager::Instance->londonLoop);
+        }
+    };
+    Make([](Object& object) { object.Add<Table>(); });
+    ExpectSettlesOn("londonLoop", 0.75f);
+}
+
 TEST_F(Sound, TheMusicSettingFadesWithoutRestartingOrLosingAChange) {
     settings.Music = false;
     ExpectSettlesOn("menuLoop", 0);
@@ -67,6 +85,18 @@ TEST_F(Sound, EveryEffectHasItsOwnFileAndObeysTheSetting) {
     for (const auto& [effect, times] : game.Audio.TimesPlayed) {
         EXPECT_TRUE(exists(app.Services.resources / "sound/effects" / (effect + ".ogg"))) << effect;
     }
+}
+
+TEST_F(Sound, AButtonPlaysItsSoundAndNeedsNoManager) {
+    Button& button = *Make([](Object& object) {
+                          object.Add<ButtonSound>().SoundType = ButtonSound::Sound::deal;
+                          object.Add<Button>();
+                      }).Get<Button>();
+    button.OnTap({});
+    sound.Owner().Destroy();
+    game.Frame();
+    button.OnTap({});
+    EXPECT_THAT(game.Audio.TimesPlayed, testing::ElementsAre(testing::Pair("dealBtn", 1)));
 }
 
 }  // namespace

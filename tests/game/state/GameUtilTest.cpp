@@ -43,6 +43,26 @@ TEST_F(Rules, ThePiggyBankGrowsAfterItsFreeBreaks) {
     }
 }
 
+TEST_F(Rules, AdvertisementsPayByThePlayersLevel) {
+    SaveSystem& save = *Make([](Object& object) { object.Add<SaveSystem>(); }).Get<SaveSystem>();
+    for (const auto& [points, chips, hints] : {std::tuple{0, 2'500, 10}, {15'000, 10'000, 25}, {100'000, 50'000, 35}}) {
+        save.VipPoints = points;
+        EXPECT_EQ(GetAdsRewardAccordingVip(), chips);
+        EXPECT_EQ(GetHintsRewardAccordingVip(), hints);
+    }
+}
+
+TEST_F(Rules, ABlackjackPaysExactlyAndDropsTheFraction) {
+    const std::tuple<int64_t, int64_t, int64_t> cases[] = {{5, 7, 6},
+                                                           {9, 13, 10},
+                                                           {999'999'999, 1'499'999'998, 1'199'999'998},
+                                                           {5'000'000'005, 7'500'000'007, 6'000'000'006}};
+    for (const auto& [stake, threeToTwo, sixToFive] : cases) {
+        EXPECT_EQ(BlackjackWinnings(stake, GameEconomy::BlackjackPayout3to2), threeToTwo);
+        EXPECT_EQ(BlackjackWinnings(stake, GameEconomy::BlackjackPayout6to5), sixToFive);
+    }
+}
+
 TEST_F(Rules, AmountsAreShortenedInTheLanguagesOwnFigures) {
     const std::tuple<int64_t, const char*, const char*> cases[] = {{999, "999", "999"},
                                                                    {-5000, "-5,000", "-5,000"},
@@ -85,6 +105,10 @@ TEST_F(Rules, TheEconomyAgreesWithItself) {
     for (const auto& wheel :
          {ListOfWinningChanceWheelBronze, ListOfWinningChanceWheelSilver, ListOfWinningChanceWheelGold}) {
         EXPECT_EQ(std::accumulate(wheel.begin(), wheel.end(), 0.f), 100);
+    }
+    for (int table = 0; table < TableCount; ++table) {
+        EXPECT_LT(GetMinBetAtTable(table - 1), GetMinBetAtTable(table));
+        EXPECT_LT(GetMinBetAtTable(table), GetMaxBetOnTable(table));
     }
     EXPECT_TRUE(std::ranges::equal(app.Localisation.Languages(), ListOfStringLanguage));
 }

@@ -1,5 +1,7 @@
 #include "game/state/SaveSystem.h"
 
+#include <sstream>
+
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -43,39 +45,66 @@ protected:
     std::optional<Drive::Simulation> game;
 };
 
+/// The format that players' saves are in: every key, holding the zero of its type.
+Values BlankSave() {
+    Values blank;
+    const auto add = [&](const Platform::Store::Value& zero, const std::string& names) {
+        std::istringstream words(names);
+        for (std::string name; words >> name;) blank[name] = zero;
+    };
+    add(std::string(), "PlayerName");
+    add(int64_t{0},
+        "ChipsInGame VipPoints Hints AH_TotalTime resetLuckyWheelTicks resetLuckySilverTicks resetVipDateTicks "
+        "resetOutOfChipsTicks resetStarterPackTicks StarterPackForceOpen resetGoldenPackTicks GoldenPackForceOpen "
+        "GoldenPackCooldown AccessPackLastBuyTicks resetRateUsTicks AdsRw AdsRwHint AdsIn AdWallTicks "
+        "AdWallLastReset");
+    add(false,
+        "Vibration Sound Music Notification AutoRepeatBet TermsAgreed RulesBlackjack RulesPayout RulesDealer "
+        "RulesSurrender RulesDoubleAfterSplit StarterPackSpawned StarterPackExpired GoldenPackSpawned "
+        "GoldenPackExpired RateUs TutorialLucky TutorialRateUs Ads");
+    add(0,
+        "PlayerAvatar Payer Language RulesNumberOfDecks RulesReshuffleAfter LowMissionCounter MidMissionCounter "
+        "HighMissionCounter TutorialMissionCounter A_HandsPlayed A_BlackjackHearth A_BlackjackClubs "
+        "A_BlackjackDiamonds A_BlackjackSpades A_Blackjack A_WinSimultaneously A_SplitCards A_WinAfterDouble "
+        "A_LoseAfterDouble A_InsuranceBet A_WinHandsInRow_19_20_21 A_WinAtAllTable A_BreakPiggy A_BuyIaps "
+        "A_LoseSimultaneously A_LoseWhileHave21 A_ObtainAchievements A_PlayHandInRow A_TotalTimeInHour "
+        "A_CompleteTutorialMissions A_CompleteMissions A_AdsWatch A_BronzeLucky A_SilverLucky A_GoldLucky "
+        "A_RealEstate A_RealEstateFullUpgrade PiggyCollectedAmount PiggyBreakCounter PiggyFreeOpenLeft "
+        "GoldWheelFreeSpin LastVipIndex CurrentVipIndex MenuOpenedCounter CounterToHigherTablePack "
+        "BlackjackCounterStarterPack BlackjackCountRateUs HandsCountRateUs RateUsShowCounter AdsCounter "
+        "IntertitialAdsCount RewardedAdsCount AdWallIndex HandCounterAdjust WatchedAdCounterAdjust");
+    for (const std::string type : {"Hands", "Bet", "Win", "Blackjack", "PlayThreeHandsAtOnce", "Split", "Surrender",
+                                   "DoubleDown", "BuyEstate"}) {
+        for (const char* tier : {"Low", "Mid", "High", "Tutorial"}) add(0, "MC_" + type + tier);
+    }
+    for (int i = 0; i < 61; ++i) add(false, fmt::format("A_CompletitionSave{0} A_NotifyStatus{0}", i));
+    for (int i = 0; i < 3; ++i) add(0, fmt::format("AH_ListOfWinsInRow{}", i));
+    for (int i = 0; i < 6; ++i) add(false, fmt::format("AH_ListOfWinAtAllTabel{}", i));
+    return blank;
+}
+
 TEST_F(Saving, AFirstRunStoresEveryKeyWithItsStartValue) {
+    disk.Set("VipPoints", int64_t{500});  // Without a balance, this is no save.
     const SaveSystem& save = Launch();
     EXPECT_THAT(save.PlayerName, testing::MatchesRegex("Player[1-9][0-9]{3}"));
     EXPECT_TRUE(game->Device.ScreenKeptAwake);
 
-    std::array<int, 4> ofType{};
-    Values set;
-    for (const auto& [key, value] : disk.All()) {
-        ++ofType[value.index()];
-        if (std::visit([](const auto& held) { return held != std::decay_t<decltype(held)>{}; }, value)) {
-            set[key] = value;
-        }
-    }
-    EXPECT_THAT(ofType, testing::ElementsAre(20, 91 + 3, 19 + 128, 1));
-    EXPECT_EQ(set, (Values{{"ChipsInGame", int64_t{10'000}},
-                           {"Hints", int64_t{10}},
-                           {"PlayerName", save.PlayerName},
-                           {"Vibration", true},
-                           {"Sound", true},
-                           {"Music", true},
-                           {"Notification", true},
-                           {"Ads", true},
-                           {"PiggyFreeOpenLeft", 2},
-                           {"RulesNumberOfDecks", 8},
-                           {"RulesReshuffleAfter", 40}}));
-    for (const char* key : {"A_BlackjackHearth", "BlackjackCountRateUs", "A_NotifyStatus60", "AH_ListOfWinAtAllTabel5",
-                            "MC_BuyEstateTutorial"}) {
-        EXPECT_TRUE(disk.HasKey(key)) << key;
-    }
-    EXPECT_EQ(save.ListOfAchievementCompletition.at(48).achievement,
-              AchievementScriptable::Achievement::completeXmissions);
-    EXPECT_EQ(save.ListOfAchievementCompletition.at(48).incremantalOrder,
-              AchievementScriptable::SaveIncrementalOrder::Two);
+    Values expected{{"ChipsInGame", int64_t{10'000}}, {"Hints", int64_t{10}},    {"PlayerName", save.PlayerName},
+                    {"PiggyFreeOpenLeft", 2},         {"RulesNumberOfDecks", 8}, {"RulesReshuffleAfter", 40}};
+    for (const char* on : {"Vibration", "Sound", "Music", "Notification", "Ads"}) expected[on] = true;
+    expected.merge(BlankSave());
+    EXPECT_EQ(expected.size(), 262u);
+    EXPECT_THAT(disk.All(), testing::ContainerEq(expected));
+}
+
+TEST_F(Saving, AchievementRecordsKeepThePlacesThatTheirKeysName) {
+    using enum AchievementScriptable::Achievement;
+    using enum AchievementScriptable::SaveIncrementalOrder;
+    const std::map<int, SavedState::AchievementDetail> places{
+        {3, {playHands, Four}},  {7, {blackjackSpades, None}},   {28, {insuranceBet, One}},
+        {36, {LostHand21, Two}}, {48, {completeXmissions, Two}}, {60, {fullUpgradeRealEstate, Four}}};
+    const SaveSystem& save = Launch();
+    for (const auto& [place, record] : places) EXPECT_EQ(save.ListOfAchievementCompletition.at(place), record) << place;
 }
 
 TEST_F(Saving, EveryFieldSurvivesARestart) {
@@ -102,6 +131,23 @@ TEST_F(Saving, AnOldSaveWithoutHintsKeepsEverythingElse) {
     EXPECT_EQ(Launch().Hints, 10);
     EXPECT_EQ(disk.Get<int64_t>("Hints", 0), 10);
     EXPECT_EQ(disk.Get<int32_t>("A_HandsPlayed", 0), 7);
+}
+
+TEST_F(Saving, MissingKeysReadAsZeroAndUnknownOnesAreLeftAlone) {
+    disk.Set("ChipsInGame", int64_t{77});
+    disk.Set("AH_ListOfWinAtAllTabel4", true);
+    disk.Set("A_NotifyStatus60", true);
+    disk.Set("A_BlackjackHearths", 5);
+    disk.Set("VipPoints", std::string("many"));
+
+    SavedState expected;
+    expected.ChipsInGame = 77;
+    expected.AH_ListOfWinAtAllTabel[4] = expected.ListOfAchievementCompletition[60].NotifyStatus = true;
+    expected.Hints = 10;
+    expected.RulesNumberOfDecks = 8;
+    expected.RulesReshuffleAfter = 40;
+    EXPECT_TRUE(expected == Launch());
+    EXPECT_EQ(disk.Get("A_BlackjackHearths", 0), 5);
 }
 
 TEST_F(Saving, AnImpossibleIndexOrCountReadsAsItsDefault) {
