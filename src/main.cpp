@@ -8,12 +8,18 @@
 #include "desktop/SdlDevice.h"
 #include "desktop/SdlGraphics.h"
 #include "desktop/SdlWindow.h"
+#include "desktop/SettingsFile.h"
 #include "desktop/SqliteStore.h"
 #include "desktop/SystemClock.h"
 #include "engine/App.h"
 #include "platform/Log.h"
 #include "platform/StartupError.h"
 #include "scenes/Boot.h"
+#include "standins/AlwaysOnline.h"
+#include "standins/ClockTimeService.h"
+#include "standins/LocalCloudServices.h"
+#include "standins/MemoryTracking.h"
+#include "standins/PriceList.h"
 
 namespace {
 
@@ -84,8 +90,17 @@ int main(int argumentCount, char** arguments) try {
     Desktop::SdlDevice device;
     Desktop::CurlWeb web;
     Engine::Random chance(SystemSeed());
+    const Platform::Settings settings =
+        Desktop::ReadSettings(resources / "data/settings.json", Desktop::Folders::Config() / "settings.json");
+    Standins::AlwaysOnline connectivity;
+    Standins::ClockTimeService time(clock);
+    Standins::LocalCloudServices cloud(Desktop::Folders::Config() / "remote-config.json");
+    Standins::PriceList products(resources / "data/prices.json");
+    Standins::MemoryTracking tracking;
 
-    Engine::App app({graphics, fonts, audio, clock, device, web, save, preferences, resources}, chance, SizeOf(window));
+    Engine::App app({graphics, fonts, audio, clock, device, web, save, preferences, connectivity, time, cloud, products,
+                     tracking, settings, resources},
+                    chance, SizeOf(window));
     Scenes::Boot(app);
     app.Launch(Scenes::FirstScene);
     Play(window, app);

@@ -2,7 +2,11 @@
 
 #include "engine/ui/Stage.h"
 #include "platform/Audio.h"
+#include "platform/CloudServices.h"
+#include "platform/Connectivity.h"
+#include "platform/ProductStore.h"
 #include "platform/Store.h"
+#include "platform/TimeService.h"
 #include "platform/Web.h"
 
 namespace Engine {
@@ -35,10 +39,11 @@ void App::Frame(double seconds) {
     if (paused) return;
     seconds = std::clamp(seconds, 0.0, LongestFrame);
     deltaTime = static_cast<float>(seconds);
-    time += seconds;
     ++frameCount;
+    if (timeHolder.owner.IsAlive()) return FrameWithTimeHeld();
+    time += seconds;
 
-    Services.web.Poll();
+    PollOutside();
     Input.Dispatch();
     Scenes.StartNewComponents();
     for (; physicsTime + PhysicsStep <= time + TimeTolerance; physicsTime += PhysicsStep) {
@@ -49,6 +54,19 @@ void App::Frame(double seconds) {
     Routines.Update(time, frameCount);
     Scenes.StartNewComponents();
     SceneTree::Call(Scenes.lateUpdaters, &Component::OnLateUpdate);
+    EndFrame();
+}
+
+void App::FrameWithTimeHeld() {
+    PollOutside();
+    Input.Dispatch();
+    // The holder may let go, or end, while it ticks.
+    const auto tick = timeHolder.tick;
+    tick(deltaTime);
+    EndFrame();
+}
+
+void App::EndFrame() {
     Scenes.FreeDestroyed();
     Scenes.SwitchIfAsked();
 
@@ -57,6 +75,22 @@ void App::Frame(double seconds) {
         storesToFlush.front()->Flush();
         storesToFlush.erase(storesToFlush.begin());
     }
+}
+
+void App::HoldTime(const Tracked& owner, std::function<void(float seconds)> tick) {
+    timeHolder = {&owner, std::move(tick)};
+}
+
+void App::ReleaseTime(const Tracked& owner) {
+    if (timeHolder.owner == &owner) timeHolder = {};
+}
+
+void App::PollOutside() {
+    Services.web.Poll();
+    Services.connectivity.Poll();
+    Services.time.Poll();
+    Services.cloud.Poll();
+    Services.products.Poll();
 }
 
 void App::FlushLater(Platform::Store& store) {

@@ -57,6 +57,12 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file);
     /// Asks the host to pause the game and end.
     void Quit() { quitRequested = true; }
+    /// Stops the game's time, as something on top of it takes over the screen. Until `owner` lets go or ends,
+    /// a frame only polls, hands on input and calls `tick` with the frame's length: no updates, tweens or
+    /// routines run, and Time stands still.
+    void HoldTime(const Tracked& owner, std::function<void(float seconds)> tick);
+    void ReleaseTime(const Tracked& owner);
+    bool IsTimeHeld() const { return timeHolder.owner.IsAlive(); }
 
     const Platform::Services Services;
     Random& Chance;
@@ -71,11 +77,21 @@ public:
     SceneTree Scenes;
 
 private:
+    /// Lets the outside services deliver their answers.
+    void PollOutside();
+    void FrameWithTimeHeld();
+    void EndFrame();
     void ReportPause(bool value);
     void FlushAll();
     void Compose(Platform::DrawList& frame);
 
     static inline App* current = nullptr;
+
+    struct TimeHolder {
+        Ref<const Tracked> owner;
+        std::function<void(float)> tick;
+    };
+    TimeHolder timeHolder;
 
     double time = 0, physicsTime = 0;
     float deltaTime = 0;

@@ -6,11 +6,17 @@ namespace Platform {
 
 class Audio;
 class Clock;
+class CloudServices;
+class Connectivity;
 class Device;
 class Fonts;
 class Graphics;
+class ProductStore;
 class Store;
+class TimeService;
+class Tracking;
 class Web;
+struct Settings;
 
 /// The whole device as the engine sees it. The back end owns the parts and outlives the engine.
 struct Services {
@@ -22,6 +28,12 @@ struct Services {
     Web& web;
     Store& save;
     Store& preferences;
+    Connectivity& connectivity;
+    TimeService& time;
+    CloudServices& cloud;
+    ProductStore& products;
+    Tracking& tracking;
+    const Settings& settings;
     /// The folder that holds art/, data/, fonts/ and sound/.
     std::filesystem::path resources;
 };

@@ -59,7 +59,10 @@ std::vector<TouchTarget*> ControlsOn(const Stage& stage) {
 
 Simulation::Simulation(Platform::Store& save, Platform::Store& preferences, Random& chance, Vec2 screenSize,
                        std::filesystem::path resources)
-    : App({Graphics, Fonts, Audio, Clock, Device, Web, save, preferences, std::move(resources)}, chance, screenSize) {}
+    : Products(resources / "data/prices.json"),
+      App({Graphics, Fonts, Audio, Clock, Device, Web, save, preferences, Connectivity, Time, Cloud, Products, Tracking,
+           Settings, resources},
+          chance, screenSize) {}
 
 void Simulation::Frame() {
     Clock.Advance(FrameTime);

@@ -6,7 +6,13 @@
 #include "desktop/SdlGraphics.h"
 #include "engine/App.h"
 #include "engine/ui/TouchTarget.h"
+#include "platform/Settings.h"
 #include "platform/Store.h"
+#include "standins/AlwaysOnline.h"
+#include "standins/ClockTimeService.h"
+#include "standins/LocalCloudServices.h"
+#include "standins/MemoryTracking.h"
+#include "standins/PriceList.h"
 #include "standins/SilentAudio.h"
 #include "standins/SimulatedClock.h"
 #include "standins/SimulatedDevice.h"
@@ -49,6 +55,12 @@ public:
     Desktop::SdlGraphics Graphics;
     Desktop::FreeTypeFonts Fonts;
     Desktop::CurlWeb Web;
+    Platform::Settings Settings;
+    Standins::AlwaysOnline Connectivity;
+    Standins::ClockTimeService Time{Clock};
+    Standins::LocalCloudServices Cloud{""};
+    Standins::PriceList Products;
+    Standins::MemoryTracking Tracking;
     Engine::App App;
 
 private:
