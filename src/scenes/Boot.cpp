@@ -2,6 +2,7 @@
 
 #include "game/shell/SoundManager.h"
 #include "game/state/SaveSystem.h"
+#include "scenes/menu/Menu.h"
 #include "scenes/table/Gameplay.h"
 
 namespace Scenes {
@@ -19,6 +20,7 @@ void BuildPersistentObjects(Object& root) {
 
 void Boot(App& app) {
     const auto tableData = std::make_shared<const TableData>(TableData::Read(app.Services.resources / "data"));
+    app.Scenes.Register("Menu", BuildMenu);
     app.Scenes.Register("Gameplay", [tableData](Object& root) { BuildGameplay(root, *tableData); });
     app.Scenes.Build(app.Scenes.PersistentRoot(), BuildPersistentObjects);
 }
