@@ -1,9 +1,13 @@
 #include "scenes/Boot.h"
 
+#include "game/services/HouseAdNetwork.h"
 #include "game/shell/SoundManager.h"
 #include "game/state/SaveSystem.h"
+#include "scenes/ads/HouseAd.h"
 #include "scenes/menu/Menu.h"
+#include "scenes/splash/Splash.h"
 #include "scenes/table/Gameplay.h"
+#include "sdk/ZelmManager.h"
 
 namespace Scenes {
 namespace {
@@ -14,15 +18,27 @@ void BuildPersistentObjects(Object& root) {
     SaveSystem& save = root.AddChild("SaveSystem").Add<SaveSystem>();
     for (int i = 0; i < AvatarCount; ++i) save.ListOfAvatarImages.emplace_back(fmt::format("avatars/{}", i));
     root.AddChild("SoundManager").Add<SoundManager>();
+    root.AddChild("ZelmManager").Add<Zelmor::Sdk::ZelmManager>();
+}
+
+/// The advertisements come from the house: ad units of the game's own, shown over everything.
+void BuildAdvertising(Object& root) {
+    HouseAdNetwork& house = root.AddChild("HouseAds").Add<HouseAdNetwork>();
+    house.CardPrefab = HouseAdCardTemplate;
+    house.ParentObject = root;
+    house.AdUnits = {"house-interstitial", "house-rewarded"};
+    Zelmor::Sdk::ZelmManager::I->AdsManager().Network = &house;
 }
 
 }  // namespace
 
 void Boot(App& app) {
     const auto tableData = std::make_shared<const TableData>(TableData::Read(app.Services.resources / "data"));
+    app.Scenes.Register("Splash", BuildSplash);
     app.Scenes.Register("Menu", BuildMenu);
     app.Scenes.Register("Gameplay", [tableData](Object& root) { BuildGameplay(root, *tableData); });
     app.Scenes.Build(app.Scenes.PersistentRoot(), BuildPersistentObjects);
+    app.Scenes.Build(app.Scenes.PersistentRoot(), BuildAdvertising);
 }
 
 }  // namespace Scenes

@@ -4,7 +4,7 @@
 
 namespace Scenes {
 
-inline constexpr const char* FirstScene = "Gameplay";
+inline constexpr const char* FirstScene = "Splash";
 
 /// Reads the data files, creates the persistent objects (which loads the save) and registers the scenes.
 /// Throws Platform::StartupError if a data file is missing or malformed.

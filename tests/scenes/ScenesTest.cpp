@@ -53,7 +53,7 @@ TEST_F(Looks, TheTablesLabelsFitThroughARound) {
 TEST_F(Looks, EveryTableIsWholeAndWithinReachOnEveryScreen) {
     for (int table = 0; table < 6; ++table) {
         const Vec2 size = std::array<Vec2, 3>{{{1280, 720}, {2340, 1080}, {1024, 768}}}[table % 3];
-        Open({fmt::format("Table={}", table)}, 1, size);
+        Open({fmt::format("Table={}", table), "ChipsInGame=10000000"}, 1, size);
         for (const char* chair : {"Chair0", "Chair1", "Chair2"}) driver->Game.Tap(chair);
         WaitUntil([&] { return CanPress("Deal"); });
         Wait(0.5);

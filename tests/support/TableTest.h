@@ -18,8 +18,12 @@ class TableTest : public testing::Test {
 protected:
     using Strings = std::vector<std::string>;
 
-    /// Starts a new game, and waits for the table to settle.
+    /// Starts as a returning player, enters table 0 (or the one that a "Table=N" names) from the lobby, and
+    /// waits for the table to settle.
     void Open(Strings sets = {}, uint64_t seed = 1, Engine::Vec2 size = {1280, 720}) {
+        if (std::ranges::none_of(sets, [](const std::string& set) { return set.starts_with("Table="); })) {
+            sets.emplace_back("Table=0");
+        }
         driver.reset();
         driver.emplace(Drive::Options{.Seed = seed, .Size = size, .Sets = std::move(sets)});
         Wait(0.6);

@@ -71,8 +71,30 @@ Driver::Driver(const Options& options)
       Chance(options.Seed),
       Game(*Save, *Preferences, Chance, options.Size, options.Resources) {
     Scenes::Boot(Game.App);
-    for (const std::string& assignment : options.Sets) Set(assignment);
+    std::optional<int> table;
+    for (const std::string& assignment : options.Sets) {
+        if (assignment.starts_with("Table=")) {
+            table = Parse<int>(std::string_view(assignment).substr(6), 0, ::Game::GameEconomy::TableCount - 1);
+        } else {
+            Set(assignment);
+        }
+    }
+    if (table) Set("TermsAgreed=1");
     Game.App.Launch(Scenes::FirstScene);
+    if (table) EnterTable(*table);
+}
+
+void Driver::EnterTable(int table) {
+    constexpr double longestStart = 30;
+    const auto waitFor = [this](std::string_view scene, const char* what) {
+        for (double waited = 0; Game.App.Scenes.ActiveName() != scene; waited += Simulation::FrameTime) {
+            Require(waited < longestStart && !Game.App.QuitRequested(), what);
+            Game.Frame();
+        }
+    };
+    waitFor("Menu", "the lobby did not open");
+    Require(Game.Tap(fmt::format("Table{}", table)), fmt::format("the lobby has no table {}", table));
+    waitFor("Gameplay", "the lobby did not open that table: are there chips enough for it?");
 }
 
 void Driver::Set(std::string_view assignment) {
@@ -81,10 +103,6 @@ void Driver::Set(std::string_view assignment) {
     const std::string_view key = assignment.substr(0, equals), text = assignment.substr(equals + 1);
 
     ::Game::SaveSystem& state = *::Game::SaveSystem::Instance;
-    if (key == "Table") {
-        state.Table = Parse<int>(text, 0, ::Game::GameEconomy::TableCount - 1);
-        return;
-    }
     state.Save();
     Require(Save->HasKey(key), fmt::format("there is no saved key {}", key));
     std::visit([&]<class T>(const T&) { Save->Set(key, Parse<T>(text)); },

@@ -12,7 +12,8 @@ struct Options {
     std::filesystem::path DataDir = {};
     uint64_t Seed = 1;
     Engine::Vec2 Size{1280, 720};
-    /// "KEY=VALUE" for saved keys, applied before the first scene. "Table=N" chooses the table that it opens.
+    /// "KEY=VALUE" for saved keys, applied before the first scene. "Table=N" starts as a returning player and
+    /// enters table N from the lobby.
     std::vector<std::string> Sets = {};
     std::filesystem::path Resources = Desktop::Folders::Resources();
 };
@@ -33,6 +34,8 @@ public:
 
 private:
     void Set(std::string_view assignment);
+    /// Waits for the lobby and presses the table's card.
+    void EnterTable(int table);
     /// Fills `answer`, or throws the reason why it cannot.
     void Run(std::string_view command, std::string_view rest, nlohmann::json& answer);
 };

@@ -87,7 +87,7 @@ TEST_F(Bets, AutoRepeatPlacesTheLastBetButDoesNotDeal) {
 
 TEST_F(Bets, TheRackOffersEachTablesChips) {
     for (const auto& [table, largest] : {std::pair{0, 8}, {2, 14}, {4, 18}}) {
-        Open({fmt::format("Table={}", table)});
+        Open({fmt::format("Table={}", table), "ChipsInGame=10000000"});
         EXPECT_TRUE(CanPress("Chip0") && CanPress("AllIn") && CanPress(fmt::format("Chip{}", largest))) << table;
         EXPECT_FALSE(CanPress(fmt::format("Chip{}", largest + 1)) || CanPress("Hit") || CanPress("Insurance")) << table;
     }

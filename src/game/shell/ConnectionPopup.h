@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Game {
+
+/// Covers the screen while the device is offline, and goes once the connection is back.
+class ConnectionPopup : public Component {
+public:
+    /// Its first child is the dark background, its second the message panel; both start transparent.
+    Template ConnectionPrefab;
+    Ref<Object> ParentObject;
+
+    void ConnectionLost();
+    void Connected();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+private:
+    void stateChange(bool isConnected);
+
+    bool conneceted = true;
+    Ref<Object> spawnedPopup;
+};
+
+}  // namespace Game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Zelmor::Sdk {
+
+/// A first cut.
+class RemoteConfigObject {};
+
+}  // namespace Zelmor::Sdk
