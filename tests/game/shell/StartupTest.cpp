@@ -1,0 +1,72 @@
+#include "engine/text/Text.h"
+#include "game/shell/Splash.h"
+#include "scenes/Boot.h"
+#include "support/TableTest.h"
+#include "standins/MemoryStore.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using namespace Testing;
+using nlohmann::json;
+
+/// Runs frames until the splash has gone, and returns the scene that came after it.
+std::string SceneAfterTheSplash(Drive::Simulation& game) {
+    for (int frame = 0; frame < 60 * 10 && game.App.Scenes.ActiveName() == "Splash"; ++frame) game.Frame();
+    return game.App.Scenes.ActiveName();
+}
+
+TEST(Startup, AFirstRunLandsAtTheTableAndEveryLaterOneInTheLobby) {
+    const TemporaryFolder folder;
+    for (const char* expected : {"Gameplay", "Menu", "Menu"}) {
+        Drive::Driver driver({.DataDir = folder.Path()});
+        EXPECT_EQ(SceneAfterTheSplash(driver.Game), expected);
+        EXPECT_EQ(driver.State()["saved"]["TermsAgreed"], true);
+        EXPECT_EQ(::Game::SaveSystem::Instance->FirstGame, expected == std::string("Gameplay"));
+    }
+}
+
+TEST(Startup, AFirstRunSpeaksTheDevicesLanguageAndKeepsIt) {
+    struct Case {
+        const char* device;
+        int index;
+        const char* language;
+    };
+    for (const auto& [device, index, language] : {Case{"pt", 3, "Portuguese (Brazil)"}, Case{"ru", 8, "Russian"},
+                                                   Case{"ja", 0, "English"}, Case{"de", 2, "German"}}) {
+        Standins::MemoryStore save, preferences;
+        Engine::Random chance(1);
+        Drive::Simulation game(save, preferences, chance);
+        game.Device.LanguageCode = device;
+        Scenes::Boot(game.App);
+        game.App.Launch(Scenes::FirstScene);
+        SceneAfterTheSplash(game);
+        EXPECT_EQ(game.App.Localisation.CurrentLanguage(), language) << device;
+        EXPECT_EQ(save.Get<int32_t>("Language", -1), index) << device;
+    }
+}
+
+TEST(Startup, TheBarOnlyEverGrows) {
+    Standins::MemoryStore save, preferences;
+    Engine::Random chance(1);
+    Drive::Simulation game(save, preferences, chance);
+    Scenes::Boot(game.App);
+    game.App.Launch(Scenes::FirstScene);
+    std::vector<std::string> shown;
+    const auto* splash = game.App.Scenes.Root().GetAllInChildren<::Game::Splash>().at(0);
+    const Engine::Ref<Engine::Text> label = splash->ProgressText;
+    for (int frame = 0; frame < 600 && label; ++frame) {
+        if (shown.empty() || shown.back() != label->Plain()) shown.push_back(label->Plain());
+        game.Frame();
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "100\n%");
+    std::vector<int> percents;
+    for (const std::string& text : shown) {
+        if (!text.empty() && std::isdigit(text[0])) percents.push_back(std::stoi(text));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(percents) && std::ranges::adjacent_find(percents) == percents.end());
+    EXPECT_GE(percents.size(), 3u) << "the bar jumped straight to the end";
+}
+
+}  // namespace
