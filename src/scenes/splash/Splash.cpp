@@ -57,13 +57,13 @@ void BuildSplash(Object& root) {
     backdrop.Owner().Stretched();
     Kit::AddImage(front, "splash/emblem", {0, 150});
 
-    Object& progress = front.AddChild("Progress").Docked(Anchor::Bottom).At(0, 130).Sized(BarWidth, 200);
-    Image& track = Kit::AddImage(progress, "kit/bar_track", {0, 50}, {BarWidth, 44});
+    Object& progress = front.AddChild("Progress").Docked(Anchor::Bottom).At(0, 110).Sized(BarWidth, 260);
+    Image& track = Kit::AddImage(progress, "kit/bar_track", {0, 105}, {BarWidth, 44});
     Image& fill = Kit::AddImage(track.Owner(), "kit/bar_fill");
     fill.Owner().Stretched(5, 5);
     fill.Tint = Theme::Gold;
     fill.FillAmount = 0;
-    Text& percent = Kit::AddLabel(progress, Theme::Golden, 64, {0, -60}, {400, 150});
+    Text& percent = Kit::AddLabel(progress, Theme::Golden, 96, {0, -35}, {500, 190});
     percent.SetTerm("Splash.Loading");
 
     Object& manager = root.AddChild("SplashManager");
