@@ -102,7 +102,6 @@ Object& AddCard(Object& content, Object& manager, int index) {
 
     Image& glow = Kit::AddImage(card, "kit/glow_frame", {}, {500, 740});
     glow.Tint = Theme::Gold;
-    glow.Fade(0.55f, 1.4f).Ease(InOutSine).Loops(Tween::Forever, Loop::Yoyo);
     table.Glow = glow.Owner();
     glow.Owner().SetActive(false);
 

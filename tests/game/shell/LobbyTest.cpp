@@ -131,6 +131,19 @@ TEST_F(Lobby, TheHeaderShowsThePlayer) {
     EXPECT_EQ(Header().Avatar->Sprite.Name(), "avatars/7");
 }
 
+TEST_F(Lobby, AHeaderWithoutLabelsAsAtATableRefreshesQuietly) {
+    Open();
+    Profile& header = GameUtil::GetSceneManager()->Add<Profile>();
+    Wait(0.1);
+    header.SetChipsAndVip(true, true);
+    header.SetName();
+    header.SetAvatar();
+    Deal(5, "10 10 10 7");
+    Play("Stand");
+    FinishRound();
+    EXPECT_EQ(Balance(), 10'005);
+}
+
 TEST_F(Lobby, ACardGrowsWhileTheFingerRestsOnIt) {
     OpenLobby();
     const Transform toPixels = driver->Game.App.Screen.CanvasToPixels();
