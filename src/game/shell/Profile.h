@@ -4,10 +4,30 @@
 
 namespace Game {
 
-/// The header with the player's chips and VIP points. No scene shows one yet.
+/// The header with the player's chips, VIP points and level, name and avatar. A scene may carry one without any
+/// of its labels, as the table does, and then refreshing it does nothing.
 class Profile : public Component {
 public:
-    void SetChipsAndVip(bool /*chipsAnim*/, bool /*vipAnim*/) {}
+    /// Chips that fly to the balance in the lobby land on it.
+    Ref<Text> ChipText;
+    /// The points, and the level's name below them.
+    Ref<Text> VipText;
+    Ref<Text> PlayerName;
+    Ref<Image> VipImage;
+    /// By VIP level.
+    std::vector<Sprite> ListOfVipImage;
+    Ref<Image> Avatar;
+
+    /// Call after the chips or VIP points change; each flag pulses its label. In the lobby it also relights the
+    /// table cards.
+    void SetChipsAndVip(bool chipsAnim, bool vipAnim);
+    void SetName();
+    void SetAvatar();
+
+    void OnStart() override;
+
+private:
+    void Pulse(const Ref<Text>& label);
 };
 
 }  // namespace Game

@@ -4,9 +4,18 @@
 
 namespace Game {
 
-/// The moments at which the table asks for an offer. There are no offers to open yet.
+/// Whether a lobby card that the player cannot afford may offer the access pack.
+enum class accessPackCanBeShown { Yes, StarterIsActive, PackCooldown };
+
+/// The moments at which the table and the lobby ask for an offer. There are no offers to open yet.
 class SpecialOffersManager : public Component {
 public:
+    /// With no offers yet, the player is only told that the chips are short.
+    accessPackCanBeShown CanShowAccessPack() const { return accessPackCanBeShown::PackCooldown; }
+    /// The pack of chips that opens the table at `indexOfTable`.
+    void AccessPackOffer(int /*indexOfTable*/) {}
+    void StarterPackButton() {}
+
     /// The player is short of chips.
     void GoldenPackSpawn(float /*delay*/) {}
     /// The player keeps betting over the table's maximum.

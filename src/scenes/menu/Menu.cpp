@@ -1,10 +1,46 @@
 #include "scenes/menu/Menu.h"
 
+#include "game/shell/HighlightCard.h"
+#include "game/shell/Profile.h"
+#include "game/shell/SoundManager.h"
+#include "game/shop/SpecialOffersManager.h"
+#include "scenes/popups/Popups.h"
+
 namespace Scenes {
+namespace {
+
+/// Brings back the lobby's music, should the scene before have left its own playing.
+class LobbyMusic : public Component {
+public:
+    void OnStart() override {
+        SoundManager& sound = *SoundManager::Instance;
+        if (sound.BackgroundMusic->Clip != sound.menuLoop) sound.MusicStop(sound.menuLoop);
+    }
+};
+
+void AddBackdrop(Object& scenery) {
+    Image& backdrop = Kit::AddImage(scenery, "kit/backdrop");
+    backdrop.Crops = true;
+    backdrop.Owner().Stretched();
+}
+
+}  // namespace
 
 void BuildMenu(Object& root) {
+    Object& canvas = Kit::AddCanvas(root);
+    Object& front = canvas.Child(1);
+
     Object& manager = root.AddChild("MenuManager");
     manager.Tag = "MenuManager";
+    manager.Add<Profile>();
+    manager.Add<HighlightCard>();
+    manager.Add<SpecialOffersManager>();
+    manager.Add<LobbyMusic>();
+
+    AddBackdrop(canvas.Child(0));
+    AddTableCards(front, manager);
+    AddProfileHeader(front, manager);
+    AddPopups(manager, front);
 }
 
 }  // namespace Scenes

@@ -1,0 +1,63 @@
+#include "game/shell/Profile.h"
+#include "game/state/GameEconomy.h"
+#include "scenes/menu/Menu.h"
+
+namespace Scenes {
+namespace {
+
+constexpr float PillHeight = 96;
+
+Object& AddBar(Object& parent) {
+    Object& bar = Kit::AddImage(parent, "kit/top_bar", {}, {0, HeaderHeight}).Owner().Docked(Anchor::Top);
+    bar.Name = "Header";
+    bar.AnchorMin = Anchor::TopLeft;
+    bar.AnchorMax = Anchor::TopRight;
+    bar.Add<TouchTarget>();
+    // The bar's shadow hangs below its face.
+    return bar.AddChild("Face").Stretched(0, 8).At(0, 8);
+}
+
+void AddPlayer(Object& face, Profile& profile) {
+    Object& avatar = face.AddChild("Avatar").Anchored(Anchor::Left).At(96, 0).Sized(120, 120);
+    profile.Avatar = Kit::AddImage(avatar, "", {}, {102, 102});
+    Kit::AddImage(avatar, "table/avatar_frame");
+
+    Text& name = Kit::AddLabel(face, Theme::Plain, 42, {184, 0}, {440, 56});
+    name.Owner().Docked(Anchor::Left);
+    name.Style.align = Anchor::Left;
+    // A long name is cut short before it gets hard to read.
+    name.Style.minSize = 34;
+    name.Style.truncates = true;
+    profile.PlayerName = name;
+}
+
+void AddBalance(Object& face, Profile& profile) {
+    Object& pill = Kit::AddImage(face, "kit/pill", {0, 0}, {460, PillHeight}).Owner();
+    Kit::AddImage(pill, "icons/chip", {-212, 0}, {104, 104});
+    profile.ChipText = Kit::AddLabel(pill, Theme::Golden, 60, {30, 2}, {340, 72});
+}
+
+void AddVip(Object& face, Profile& profile) {
+    Object& pill = Kit::AddImage(face, "kit/pill", {-250, 0}, {380, PillHeight}).Owner().Anchored(Anchor::Right);
+    profile.VipImage = Kit::AddImage(pill, "", {-170, 0}, {116, 116});
+    for (int level = 0; level < GameEconomy::VipLevelCount; ++level) {
+        profile.ListOfVipImage.emplace_back(fmt::format("vip/{}", level));
+    }
+    Text& points = Kit::AddLabel(pill, Theme::Plain, 42, {-96, 0}, {260, 88});
+    points.Owner().Pivot = Anchor::Left;
+    points.Style.align = Anchor::Left;
+    points.Style.lineSpacing = -10;
+    profile.VipText = points;
+}
+
+}  // namespace
+
+void AddProfileHeader(Object& parent, Object& manager) {
+    Profile& profile = *manager.Get<Profile>();
+    Object& face = AddBar(parent);
+    AddPlayer(face, profile);
+    AddBalance(face, profile);
+    AddVip(face, profile);
+}
+
+}  // namespace Scenes
