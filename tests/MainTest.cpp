@@ -28,20 +28,36 @@ protected:
         return balance;
     }
 
-    /// Clicks where `chip` lies in a window of that size until a bet has been saved, and returns what it cost.
+    /// Clicks the real window where `control` lies in the driver's game.
+    void Click(const std::string& window, const std::string& control) {
+        const Engine::App& app = driver->Game.App;
+        const Engine::Vec2 at = app.Screen.CanvasToPixels()(app.Scenes.Root().Find(control)->WorldPosition());
+        Process({"xdotool", "mousemove", "--window", window, std::to_string(std::lround(at.x)),
+                 std::to_string(std::lround(at.y)), "click", "1", "sleep", "0.5"})
+            .Wait();
+    }
+
+    /// Clicks `chip` in a window of that size until a bet has been saved, and returns what it cost.
     int64_t ClickUntilBet(const std::string& window, Engine::Vec2 size, const std::string& chip) {
         Open({}, 1, size);
-        const Engine::App& app = driver->Game.App;
-        const Engine::Vec2 at = app.Screen.CanvasToPixels()(app.Scenes.Root().Find(chip)->WorldPosition());
         const int64_t before = BalanceOnDisk();
         Eventually([&] {
-            Process({"xdotool", "sleep", "1", "mousemove", "--window", window, std::to_string(std::lround(at.x)),
-                     std::to_string(std::lround(at.y)), "click", "1", "sleep", "0.5"})
-                .Wait();
+            Click(window, chip);
             const int64_t now = BalanceOnDisk();
             return now >= 0 && now != before;
         });
         return before - BalanceOnDisk();
+    }
+
+    /// Starts the real program and waits for its window and its first save.
+    std::string StartGame(std::optional<Process>& game, int64_t balance) {
+        game.emplace(Strings{Blackjack()});
+        const Strings findWindow{"xdotool", "search", "--onlyvisible", "--name", "^Blackjack$"};
+        EXPECT_TRUE(Eventually([&] { return Process(findWindow).Wait() == 0; })) << game->Errors();
+        EXPECT_TRUE(Eventually([&] { return BalanceOnDisk() == balance; })) << game->Errors();
+        Process search(findWindow);
+        EXPECT_EQ(search.Wait(), 0);
+        return std::to_string(std::stol(search.Output()));
     }
 
     TemporaryFolder home;
@@ -51,31 +67,45 @@ protected:
     ScopedVariable wayland{"WAYLAND_DISPLAY", "none"};
 };
 
-TEST_F(Program, OpensAWindowTakesClicksAndKeepsAnUndealtBetWhenItQuits) {
+TEST_F(Program, GoesFromTheSplashToAHandAndKeepsAnUndealtBetWhenItQuits) {
     Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"});
     ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
     const ScopedVariable display("DISPLAY", fmt::format(":{}", std::stoi(server.Output())).c_str());
 
-    Process game({Blackjack()});
-    const Strings findWindow{"xdotool", "search", "--onlyvisible", "--name", "^Blackjack$"};
-    ASSERT_TRUE(Eventually([&] { return Process(findWindow).Wait() == 0; })) << game.Errors();
-    ASSERT_TRUE(Eventually([&] { return BalanceOnDisk() == 10'000; })) << game.Errors();
-    Process search(findWindow);
-    ASSERT_EQ(search.Wait(), 0);
-    const std::string window = std::to_string(std::stol(search.Output()));
-
+    // A first run lands at the first table, where the first hand is dealt 2 and 9, and 10 on a hit, against 18.
+    std::optional<Process> game;
+    const std::string window = StartGame(game, 10'000);
+    const int64_t stake = ClickUntilBet(window, {1280, 720}, "Chip3");
     // A slow machine may be clicked more than once before it has saved.
-    const int64_t first = ClickUntilBet(window, {1280, 720}, "Chip3");
-    EXPECT_TRUE(first > 0 && first % 25 == 0) << first;
+    ASSERT_TRUE(stake > 0 && stake % 25 == 0) << stake;
+    Bet(25);
+    // The chips are still on their way, and until they land the table takes no press.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    Click(window, "Deal");
+    Do("tap Deal");
+    WaitFor(Game::RoundPhase::Turns);
+    Wait(1);  // for the buttons to slide in
+    ASSERT_TRUE(Eventually([&] {
+        Click(window, "Hit");
+        return BalanceOnDisk() == 10'000 + stake;
+    })) << game->Errors();
+
     ASSERT_EQ(Process({"xdotool", "windowsize", "--sync", window, "1024", "768"}).Wait(), 0);
-    EXPECT_GT(ClickUntilBet(window, {1024, 768}, "Chip1"), 0);
+    const int64_t undealt = ClickUntilBet(window, {1024, 768}, "Chip1");
+    EXPECT_GT(undealt, 0);
 
     Process second({Blackjack()});
     EXPECT_EQ(second.Wait(), 1);
     EXPECT_THAT(second.Errors(), HasSubstr("already running"));
 
-    EXPECT_EQ(game.Stop(), 0) << game.Errors();
-    EXPECT_EQ(BalanceOnDisk(), 10'000);
+    EXPECT_EQ(game->Stop(), 0) << game->Errors();
+    EXPECT_EQ(BalanceOnDisk(), 10'000 + stake);
+
+    // The next run opens the lobby with all of it.
+    StartGame(game, 10'000 + stake);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_EQ(BalanceOnDisk(), 10'000 + stake);
+    EXPECT_EQ(game->Stop(), 0) << game->Errors();
 }
 
 TEST_F(Program, SaysSoWhenThereIsNoDisplay) {
