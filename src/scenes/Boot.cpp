@@ -1,9 +1,13 @@
 #include "scenes/Boot.h"
 
+#include "game/services/FacebookManager.h"
+#include "game/shell/NotificationManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/state/SaveSystem.h"
+#include "game/state/WorldTime.h"
 #include "scenes/menu/Menu.h"
 #include "scenes/table/Gameplay.h"
+#include "sdk/ZelmManager.h"
 
 namespace Scenes {
 namespace {
@@ -14,6 +18,11 @@ void BuildPersistentObjects(Object& root) {
     SaveSystem& save = root.AddChild("SaveSystem").Add<SaveSystem>();
     for (int i = 0; i < AvatarCount; ++i) save.ListOfAvatarImages.emplace_back(fmt::format("avatars/{}", i));
     root.AddChild("SoundManager").Add<SoundManager>();
+    // The service layer before trusted time, which asks it at the first resume.
+    root.AddChild("ZelmManager").Add<Zelmor::Sdk::ZelmManager>();
+    root.AddChild("WorldTime").Add<WorldTime>();
+    root.AddChild("NotificationManager").Add<NotificationManager>();
+    root.AddChild("FacebookManager").Add<FacebookManager>();
 }
 
 }  // namespace
