@@ -1,8 +1,11 @@
 #include "scenes/Boot.h"
 
+#include "game/services/FacebookManager.h"
 #include "game/services/HouseAdNetwork.h"
+#include "game/shell/NotificationManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/state/SaveSystem.h"
+#include "game/state/WorldTime.h"
 #include "scenes/ads/HouseAd.h"
 #include "scenes/menu/Menu.h"
 #include "scenes/splash/Splash.h"
@@ -18,7 +21,11 @@ void BuildPersistentObjects(Object& root) {
     SaveSystem& save = root.AddChild("SaveSystem").Add<SaveSystem>();
     for (int i = 0; i < AvatarCount; ++i) save.ListOfAvatarImages.emplace_back(fmt::format("avatars/{}", i));
     root.AddChild("SoundManager").Add<SoundManager>();
+    // The service layer before trusted time, which asks it at the first resume.
     root.AddChild("ZelmManager").Add<Zelmor::Sdk::ZelmManager>();
+    root.AddChild("WorldTime").Add<WorldTime>();
+    root.AddChild("NotificationManager").Add<NotificationManager>();
+    root.AddChild("FacebookManager").Add<FacebookManager>();
 }
 
 /// The advertisements come from the house: ad units of the game's own, shown over everything.
@@ -26,7 +33,7 @@ void BuildAdvertising(Object& root) {
     HouseAdNetwork& house = root.AddChild("HouseAds").Add<HouseAdNetwork>();
     house.CardPrefab = HouseAdCardTemplate;
     house.ParentObject = root;
-    house.AdUnits = {"house-interstitial", "house-rewarded"};
+    house.AdUnits = {"house.interstitial", "house.rewarded"};
     Zelmor::Sdk::ZelmManager::I->AdsManager().Network = &house;
 }
 

@@ -24,27 +24,30 @@ public:
         void InitializeMetadata(const Platform::ProductMetadata& metadata);
 
         const std::string& ProductID() const { return productID; }
-        /// "USD 4.99"; empty until the store has answered.
-        const std::string& Price() const { return price; }
+        /// "USD 4.99", written as the current language writes numbers; empty until the store has answered.
+        std::string Price() const;
         double PriceDecimal() const { return priceDecimal; }
         bool IsInitialized() const { return isInitialized; }
         const std::string& IsoCode() const { return isoCode; }
 
     private:
-        std::string productID, price;
+        std::string productID;
         double priceDecimal = 0;
         bool isInitialized = false;
         std::string isoCode;
     };
 
+    /// Offers the default product until a sale switches it.
     IAPItem(ProductType type, std::string defaultProductId, std::vector<std::string> saleProductIds = {});
 
     void SetReward(std::function<void()> callback) { rewardCallback = std::move(callback); }
     void OnSaleEnded(std::function<void()> callback) { saleEndCallback = std::move(callback); }
     void SetDefaultActiveItem();
+    /// Offers that sale variant until `end`. An id that is not one of the item's sale variants changes nothing.
     void SetSaleActiveItem(const std::string& productId, DateTime end);
-    /// The time left in the sale, or empty if there is none; ends a sale that is over.
+    /// The time left in the sale, "1d 05h" or "03 04 05", or empty if there is none; ends a sale that is over.
     std::string TimeToEndSale();
+    /// How much cheaper the active product is than the default one: "50%".
     std::string SalePercentageDiscount() const;
     std::string SaleDefaultOldPrice() const;
     /// Grants the item.
@@ -56,6 +59,8 @@ public:
     const PurchasableItem& ActiveItem() const { return purchasableItems[activeItem]; }
     bool IsSale() const { return isSale; }
     DateTime SaleEnd() const { return saleEndDateTime; }
+    /// From now, on the device's clock, to the end of the sale.
+    std::chrono::system_clock::duration timeToEndSale() const;
 
 private:
     ProductType type;

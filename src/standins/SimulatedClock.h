@@ -4,9 +4,13 @@
 
 namespace Standins {
 
-/// A wall clock that starts at the real time and then moves only when told to.
+/// A wall clock that moves only when told to. It always starts at the same moment, so that the same input gives
+/// the same game, saved moments included.
 class SimulatedClock : public Platform::Clock {
 public:
+    static constexpr std::chrono::sys_days StartDay{std::chrono::year(2026) / std::chrono::March / 2};
+    static constexpr std::chrono::hours StartHour{10};
+
     std::chrono::system_clock::time_point UtcNow() const override { return now; }
 
     void Advance(double seconds) {
@@ -14,7 +18,7 @@ public:
     }
 
 private:
-    std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
+    std::chrono::system_clock::time_point now = StartDay + StartHour;
 };
 
 }  // namespace Standins

@@ -1,41 +1,51 @@
 #pragma once
 
+#include "game/Prelude.h"
+
 namespace Game {
 
-/// What each product grants. A first cut that grants nothing yet.
+/// What each product grants, one operation a product, bound into the catalogue as the items' rewards.
+/// Every one ends the same way: the VIP period starts again, the player counts as a payer once more, and the
+/// bought-products achievement takes a step.
 class InAppPurchaseRewards {
 public:
-    void RewardChip1() {}
-    void RewardChip2() {}
-    void RewardChip3() {}
-    void RewardChip4() {}
-    void RewardChip5() {}
-    void RewardChip6() {}
-    void RewardChip7() {}
-    void RewardChip8() {}
-    void RewardVipUpgrade1() {}
-    void RewardVipUpgrade2() {}
-    void RewardVipUpgrade3() {}
-    void RewardVipUpgrade4() {}
-    void RewardVipUpgrade5() {}
-    void RewardVipUpgrade6() {}
-    void RewardVipUpgrade7() {}
-    void RewardVipUpgrade8() {}
-    void RewardRules() {}
-    void RewardPiggy() {}
-    void RewardLuckyWheel() {}
-    void RewardLuckyWheelBundle() {}
-    void RewardStarterPack() {}
-    void RewardNoAds() {}
-    void RewardGolden() {}
-    void RewardMission1() {}
-    void RewardMission2() {}
-    void RewardMission3() {}
-    void RewardAccessPack() {}
-    void RewardVipBundleSmall() {}
-    void RewardVipBundleMedium() {}
-    void RewardVipBundleLarge() {}
-    void RewardLeaveTableOffer() {}
+    void RewardChip1();
+    void RewardChip2();
+    void RewardChip3();
+    void RewardChip4();
+    void RewardChip5();
+    void RewardChip6();
+    void RewardChip7();
+    void RewardChip8();
+    void RewardVipUpgrade1();
+    void RewardVipUpgrade2();
+    void RewardVipUpgrade3();
+    void RewardVipUpgrade4();
+    void RewardVipUpgrade5();
+    void RewardVipUpgrade6();
+    void RewardVipUpgrade7();
+    void RewardVipUpgrade8();
+    /// The rules pack, which lets the player change the house rules.
+    void RewardRules();
+    void RewardNoAds();
+    void RewardPiggy();
+    void RewardLuckyWheel();
+    void RewardLuckyWheelBundle();
+    void RewardStarterPack();
+    void RewardGolden();
+    void RewardMission1();
+    void RewardMission2();
+    void RewardMission3();
+    void RewardAccessPack();
+    void RewardVipBundleSmall();
+    void RewardVipBundleMedium();
+    void RewardVipBundleLarge();
+    /// All six products of the leave-table offer, which grants their chips itself.
+    void RewardLeaveTableOffer();
+
+private:
+    /// The ending that every reward shares.
+    static void ResetVipDate();
 };
 
 }  // namespace Game
