@@ -60,9 +60,11 @@ void App::Frame(double seconds) {
 void App::FrameWithTimeHeld() {
     PollOutside();
     Input.Dispatch();
-    // The holder may let go, or end, while it ticks.
-    const auto tick = timeHolder.tick;
-    tick(deltaTime);
+    // The holder may have let go in the input, or may let go or end while it ticks.
+    if (timeHolder.owner.IsAlive()) {
+        const auto tick = timeHolder.tick;
+        tick(deltaTime);
+    }
     EndFrame();
 }
 
