@@ -12,7 +12,7 @@ from drawing import (
     clip, lighter, mask, mix, soft, sprite, tile,
 )
 from scenery import beams, contents, felt_light, stack, vignette
-from shapes import at, box, glow, group, line, mirrored, shape, sparkle, suit_lattice
+from shapes import at, box, disc, glow, group, line, mirrored, polar, shape, sparkle, suit_lattice
 
 CARD_WIDTH, CARD_HEIGHT = 440, 680
 # The card's outer edge, and the picture within its gold frame.
@@ -210,7 +210,90 @@ def card_lock():
     )
 
 
+def fans(size, colour, width=1.2):
+    """An art-deco wallpaper of overlapping fans, each of rings and rays, in rows shifted by half a fan."""
+    half = size / 2
+    rays = "".join(
+        "M0 0L{:.2f} {:.2f}".format(*polar(half, 180 + 180 * i / 8)) for i in range(1, 8)
+    )
+    fan = (
+        shape(f"M{-half} 0A{half} {half} 0 0 1 {half} 0Z", down("#1a2b66", "#0c1638"))
+        + line(f"M{-half} 0A{half} {half} 0 0 1 {half} 0", colour, width * 1.6)
+        + line(rays, colour, width * 0.8, opacity=0.7)
+        + "".join(line(f"M{-r} 0A{r} {r} 0 0 1 {r} 0", colour, width) for r in (half * 0.72, half * 0.45))
+        + disc(0, 0, half * 0.1, colour)
+    )
+    spots = ((half, half), (0, half * 2), (size, half * 2), (half, half * 3), (0, 0), (size, 0))
+    order = sorted(spots, key=lambda spot: spot[1])
+    return tile(size, size, *(at(x, y, fan) for x, y in order))
+
+
+def room():
+    width, height = 1920, 1080
+    chance = random.Random(9)
+    lamps = (300, 960, 1620)
+    wall_light = mask(
+        box(0, 0, width, height, 0, down((0, WHITE, 0.35), (0.6, WHITE, 0.1), (0.85, BLACK))),
+        *(glow(x, 160, 560, WHITE, 0.9) for x in lamps),
+    )
+    frieze = (
+        box(0, 120, width, 76, 0, down("#0b1433", "#16265a"))
+        + box(0, 150, width, 46, 0, tile(48, 46, line("M0 42L24 8L48 42", GOLD, 2), line("M12 42L24 24L36 42", GOLD, 1.4),
+                                           disc(24, 4, 2.5, GOLD)), opacity=0.55)
+        + box(0, 196, width, 3, 0, BRASS)
+        + box(0, 199, width, 24, 0, down((0, BLACK, 0.55), (1, BLACK, 0)))
+    )
+    wainscot = (
+        box(0, 870, width, 210, 0, down("#0a1230", "#03060f"))
+        + box(0, 866, width, 4, 0, BRASS)
+        + box(0, 870, width, 30, 0, down((0, BLACK, 0.6), (1, BLACK, 0)))
+        + "".join(box(x, 906, 200, 150, 8, "none", stroke=GOLD, stroke_width=1.5, opacity=0.18)
+                  for x in range(-60, width, 240))
+    )
+    sconces = "".join(
+        at(x, 199,
+           glow(0, 30, 150, "#ffd98a", 0.6), glow(0, 24, 46, WHITE, 0.8),
+           shape("M-44 0H44L30 18Q0 28-30 18Z", POLISHED, stroke=UMBER, stroke_width=1.2),
+           line("M-30 6H30M-20 13H20", UMBER, 1.2, opacity=0.6),
+           shape("M-26 20Q0 30 26 20Q0 25-26 20Z", GOLD_LIGHT))
+        for x in lamps
+    )
+    sparkles = "".join(sparkle(chance.uniform(0, width), chance.uniform(230, 840), chance.uniform(3, 7), GOLD_LIGHT,
+                               opacity=chance.uniform(0.2, 0.5)) for _ in range(30))
+    return sprite(
+        width, height,
+        box(0, 0, width, height, 0, down("#1d3170", (0.45, "#13225a"), (0.8, "#0a1434"), NAVY_DEEP)),
+        box(0, 0, width, height, 0, fans(120, GOLD, 1.4), opacity=0.4, mask=wall_light),
+        *(glow(x, 120, 620, "#ffc45e", 0.28) for x in lamps),
+        *(beams(x, 100, (-16, 0, 16), 900, 200, "#ffdf9a", 0.16, spread=14) for x in lamps),
+        sparkles,
+        frieze,
+        sconces,
+        wainscot,
+        vignette(width, height, 0.7, centre=(0.5, 0.4), radius=0.8),
+        max_density=1,
+    )
+
+
+def header():
+    width, height = 1920, 150
+    return sprite(
+        width, height,
+        box(0, 124, width, 26, 0, down((0, BLACK, 0.65), (0.4, BLACK, 0.25), (1, BLACK, 0))),
+        box(0, 0, width, 126, 0, NAVY_DEEP),
+        box(0, 0, width, 120, 0, down("#2a4290", (0.5, "#172a62"), "#0c1636")),
+        box(0, 0, width, 120, 0, fans(80, GOLD, 1.2), opacity=0.07),
+        box(0, 0, width, 48, 0, down((0, WHITE, 0.1), (1, WHITE, 0))),
+        box(0, 113, width, 1.2, 0, GOLD, opacity=0.35),
+        box(0, 120, width, 5, 0, BRASS),
+        box(0, 120, width, 1.2, 0, GOLD_LIGHT, opacity=0.8),
+        slice=(64, 0, 64, 0),
+    )
+
+
 def sprites():
+    yield "lobby/backdrop", room()
+    yield "lobby/header", header()
     for city in CITIES:
         yield f"lobby/card_{city.name}", city_card(city)
     yield "lobby/card_glow", card_glow()
