@@ -236,10 +236,11 @@ def room():
         box(0, 0, width, height, 0, down((0, WHITE, 0.35), (0.6, WHITE, 0.1), (0.85, BLACK))),
         *(glow(x, 160, 560, WHITE, 0.9) for x in lamps),
     )
+    chevrons = tile(48, 46, line("M0 42L24 8L48 42", GOLD, 2), line("M12 42L24 24L36 42", GOLD, 1.4),
+                    disc(24, 4, 2.5, GOLD))
     frieze = (
         box(0, 120, width, 76, 0, down("#0b1433", "#16265a"))
-        + box(0, 150, width, 46, 0, tile(48, 46, line("M0 42L24 8L48 42", GOLD, 2), line("M12 42L24 24L36 42", GOLD, 1.4),
-                                           disc(24, 4, 2.5, GOLD)), opacity=0.55)
+        + box(0, 150, width, 46, 0, chevrons, opacity=0.55)
         + box(0, 196, width, 3, 0, BRASS)
         + box(0, 199, width, 24, 0, down((0, BLACK, 0.55), (1, BLACK, 0)))
     )
