@@ -8,8 +8,8 @@ import random
 
 import skylines
 from drawing import (
-    BLACK, BRASS, GOLD, GOLD_DARK, GOLD_LIGHT, NAVY, NAVY_DEEP, POLISHED, UMBER, WHITE, across, darker, down, effect,
-    clip, lighter, mask, mix, soft, sprite, tile,
+    BLACK, BRASS, GOLD, GOLD_DARK, GOLD_LIGHT, NAVY, NAVY_DEEP, POLISHED, UMBER, WHITE, across, clip, darker, down,
+    effect, lighter, mask, mix, soft, sprite, tile,
 )
 from scenery import beams, contents, felt_light, stack, vignette
 from shapes import at, box, disc, glow, group, line, mirrored, polar, shape, sparkle, suit_lattice
@@ -21,7 +21,7 @@ PICTURE = (14, 12, 412, 652, 23)
 NAME_BAND = 92  # below the picture's top edge
 PLATE = (30, 512, 380, 144, 20)
 WATERLINE = 404
-RAIL = f"M{PICTURE[0]} 470Q220 436 {PICTURE[0] + PICTURE[2]} 470"
+RAIL = f"M{PICTURE[0]} 470Q220 436 {PICTURE[0] + PICTURE[2]} 470"  # the felt's far edge
 
 
 class City:
@@ -87,19 +87,19 @@ def sky(city):
 
 
 def felt(city):
-    top = RAIL
-    cloth = f"{top}V{CARD_HEIGHT}H{PICTURE[0]}Z"
+    """The table's felt behind its padded rail, lit from above."""
+    cloth = f"{RAIL}V{CARD_HEIGHT}H{PICTURE[0]}Z"
     steps = [i / 8 for i in range(8)]
-    cushion = "".join(line(top, mix("#140b0a", "#5a423c", step ** 0.8), 26 * (1 - step), "butt",
+    cushion = "".join(line(RAIL, mix("#140b0a", "#5a423c", step ** 0.8), 26 * (1 - step), "butt",
                            transform=f"translate(0 {-3 * step:g})") for step in steps)
     return (
         shape(cloth, felt_light(city.felt, centre=(0.5, 0.05), radius=0.9))
         + shape(cloth, tile(4, 4, box(0, 0, 2, 2, 0, BLACK), box(2, 2, 2, 2, 0, BLACK)), opacity=0.05)
-        + at(0, 40, line(top, GOLD_LIGHT, 1.6, opacity=0.45))
-        + at(0, 14, line(top, BLACK, 24, filter=soft(6), opacity=0.6))
+        + at(0, 40, line(RAIL, GOLD_LIGHT, 1.6, opacity=0.45))
+        + at(0, 14, line(RAIL, BLACK, 24, filter=soft(6), opacity=0.6))
         + cushion
-        + line(top, lighter(city.light, 0.4), 2, opacity=0.35, transform="translate(0 -12)")
-        + at(0, 13, line(top, BRASS, 3))
+        + line(RAIL, lighter(city.light, 0.4), 2, opacity=0.35, transform="translate(0 -12)")
+        + at(0, 13, line(RAIL, BRASS, 3))
     )
 
 
