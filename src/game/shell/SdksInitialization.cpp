@@ -7,10 +7,12 @@
 #include "game/shop/InAppPurchaseRewards.h"
 #include "game/state/GameEconomy.h"
 #include "game/state/SaveSystem.h"
+#include "game/state/WorldTime.h"
 #include "platform/Connectivity.h"
 #include "platform/Device.h"
 #include "sdk/GameNotification.h"
 #include "sdk/RemoteConfigObject.h"
+#include "sdk/TimeManager.h"
 #include "sdk/ZelmManager.h"
 
 namespace Game {
@@ -157,9 +159,16 @@ void SdksInitialization::ZelmInitializationCompleted() {
 Routine SdksInitialization::StartScene() {
     if (!PreloadedScene || std::exchange(starting, true)) co_return;
     SceneTree& scenes = App::Current().Scenes;
+    bool timeManipilationSpawned = false;
     for (;;) {
         co_await Seconds(1);
-        // TIME-NOTICE
+        // A clock that the time service contradicts is told of once; it holds nothing back.
+        const auto clock = ZelmManager::I->TimeManager().LocalDeviceTimeState();
+        if (!timeManipilationSpawned && !WorldTime::Instance->SystemTimeEqualsServeTime &&
+            clock == Zelmor::Sdk::TimeManager::DeviceTimeState::Invalid) {
+            timeManipilationSpawned = true;
+            Get<Splash>()->TimeManipulationPopupScript->Open();
+        }
         Platform::Connectivity& connectivity = Services().connectivity;
         connectivity.Refresh();
         if (connectivity.IsReachable()) {
