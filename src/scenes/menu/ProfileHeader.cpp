@@ -38,12 +38,12 @@ void AddBalance(Object& face, Profile& profile) {
 }
 
 void AddVip(Object& face, Profile& profile) {
-    Object& pill = Kit::AddImage(face, "kit/pill", {-250, 0}, {380, PillHeight}).Owner().Anchored(Anchor::Right);
-    profile.VipImage = Kit::AddImage(pill, "", {-170, 0}, {116, 116});
+    Object& pill = Kit::AddImage(face, "kit/pill", {-260, 0}, {420, PillHeight}).Owner().Anchored(Anchor::Right);
+    profile.VipImage = Kit::AddImage(pill, "", {-190, 0}, {116, 116});
     for (int level = 0; level < GameEconomy::VipLevelCount; ++level) {
         profile.ListOfVipImage.emplace_back(fmt::format("vip/{}", level));
     }
-    Text& points = Kit::AddLabel(pill, Theme::Plain, 42, {-96, 0}, {260, 88});
+    Text& points = Kit::AddLabel(pill, Theme::Plain, 42, {-116, 0}, {300, 88});
     points.Owner().Pivot = Anchor::Left;
     points.Style.align = Anchor::Left;
     points.Style.lineSpacing = -10;
