@@ -11,8 +11,8 @@ import re
 
 import cards
 import chips
-from drawing import BLACK, WHITE, darker, define, down, lighter, linear, outward, soft
-from shapes import along, at, box, disc, group, line, oval, polar, polygon, shape, sparkle
+from drawing import BLACK, CREAM, WHITE, darker, define, down, lighter, linear, outward, soft
+from shapes import SUITS, along, at, box, disc, group, line, oval, polar, polygon, shape, sparkle, suit
 
 _names = itertools.count()
 
@@ -45,13 +45,8 @@ def card_back(table, x, y, scale=1, turn=0, **style):
               **style)
 
 
-def chip(number, x, y, scale=1, turn=0, **style):
-    """A chip of the chip family seen from above, centred on (x, y)."""
-    return at(x, y, at(-chips.FACE_CENTRE[0], -chips.FACE_CENTRE[1], contents(chips.draw(chips.CHIPS[number]))),
-              scale=scale, turn=turn, **style)
-
-
-# Chips at a slant: the face is squashed to an ellipse `tilt` times as tall as wide, and the wall shows below it.
+# Chips of the chip family, their faces squashed to ellipses `tilt` times as tall as wide, with the wall below. A suit
+# takes the place of the value, which a picture should not state.
 
 def _rim_point(radius, degrees, tilt, drop=0):
     """The point `degrees` clockwise from the top of a face squashed by `tilt`."""
@@ -81,8 +76,14 @@ def _wall(chip, tilt, thickness, roll):
     return "".join(parts)
 
 
-def _face(chip, tilt):
-    """The face of `chips.draw`, squashed."""
+def _mark(chip, number):
+    sign = tuple(SUITS)[number % 4]
+    if chip.metal:
+        return suit(sign, 0, 2, 40, BLACK, opacity=0.6) + suit(sign, 0, 0, 40, chip.metal[0])
+    return suit(sign, 0, 0, 40, darker(chip.clay if chip.spot == CREAM else chip.spot, 0.35))
+
+
+def _face(chip, number, tilt):
     paints = (linear("light", (0, "#fff", 0.22), (0.45, "#fff", 0), (0.55, "#000", 0), (1, "#000", 0.16))
               + linear("bevel", (0, "#fff", 0.85), (0.5, "#fff", 0.3), (1, "#fff", 0.45)))
     radius = chips.RADIUS
@@ -92,7 +93,7 @@ def _face(chip, tilt):
         + disc(0, 0, radius - 1, "none", stroke="url(#bevel)", stroke_width=1.2)
         + group(disc(0, 0, 41.6, "none", stroke=darker(chip.clay, 0.4), stroke_width=0.8),
                 disc(0, 0, 40.8, "none", stroke=lighter(chip.clay, 0.4), stroke_width=0.6), opacity=0.55)
-        + chips.inlay(chip) + chips.value(chip)
+        + chips.inlay(chip) + _mark(chip, number)
     )
     return renamed(paints + group(face, transform=f"scale(1 {tilt:g})"))
 
@@ -110,8 +111,13 @@ def stack(number, count, x, y, scale=1, tilt=0.42, thickness=9, seed=0):
         parts.append(at(shift, -level * thickness, _wall(chip, tilt, thickness, chance.uniform(0, 360))))
         parts.append(line(f"M{-radius + shift} {-level * thickness}A{radius} {radius * tilt} 0 0 0 "
                           f"{radius + shift} {-level * thickness}", BLACK, 0.8, opacity=0.45))
-    parts.append(at(shift, -(count - 1) * thickness, _face(chip, tilt)))
+    parts.append(at(shift, -(count - 1) * thickness, _face(chip, number, tilt)))
     return at(x, y, *parts, scale=scale)
+
+
+def chip(number, x, y, scale=1, turn=0):
+    """A chip seen from straight above."""
+    return at(x, y, stack(number, 1, 0, 0, tilt=1, thickness=6), scale=scale, turn=turn)
 
 
 def lying(number, x, y, scale=1, tilt=0.42, thickness=9, turn=0, seed=0):
