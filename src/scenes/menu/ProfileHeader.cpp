@@ -8,13 +8,14 @@ namespace {
 constexpr float PillHeight = 96;
 
 Object& AddBar(Object& parent) {
-    Object& bar = Kit::AddImage(parent, "kit/top_bar", {}, {0, HeaderHeight}).Owner().Docked(Anchor::Top);
+    Object& bar = Kit::AddImage(parent, "lobby/header", {}, {0, HeaderHeight}).Owner().Docked(Anchor::Top);
     bar.Name = "Header";
     bar.AnchorMin = Anchor::TopLeft;
     bar.AnchorMax = Anchor::TopRight;
     bar.Add<TouchTarget>();
     // The bar's shadow hangs below its face.
-    return bar.AddChild("Face").Stretched(0, 8).At(0, 8);
+    constexpr float shadow = 30;
+    return bar.AddChild("Face").Stretched(0, shadow / 2).At(0, shadow / 2);
 }
 
 void AddPlayer(Object& face, Profile& profile) {
