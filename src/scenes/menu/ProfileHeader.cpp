@@ -33,7 +33,7 @@ void AddPlayer(Object& face, Profile& profile) {
 }
 
 void AddBalance(Object& face, Profile& profile) {
-    Object& pill = Kit::AddImage(face, "kit/pill", {0, 0}, {460, PillHeight}).Owner();
+    Object& pill = Kit::AddImage(face, "kit/pill", {}, {460, PillHeight}).Owner();
     Kit::AddImage(pill, "icons/chip", {-212, 0}, {104, 104});
     profile.ChipText = Kit::AddLabel(pill, Theme::Golden, 60, {30, 2}, {340, 72});
 }

@@ -10,8 +10,7 @@ namespace {
 constexpr Vec2 CardSize{440, 680};
 /// Between two cards, and from the screen's edge to the first card, which clears the arrow.
 constexpr float Gap = 44, Padding = 156;
-/// The card with its glow and a little air, as the row's height allows: never smaller than the art, nor much
-/// larger.
+/// The card with its glow and a little air. The cards grow and shrink with the row's height, within these bounds.
 constexpr float RowHeight = 780, SmallestScale = 0.85f, LargestScale = 1.45f;
 /// From the card's centre: the band at the top of the picture for the city's name, and the plate for the stakes.
 constexpr float NameY = 282, StakesY = -244;
