@@ -18,10 +18,20 @@ public:
     }
 };
 
+/// Covers the screen with the room at its own proportions, from its top edge down, so that the frieze along its top
+/// shows below the header on any screen.
+class RoomFit : public Component {
+public:
+    void OnCreate() override { OnScreenChanged(); }
+    void OnScreenChanged() override {
+        const Vec2 screen = Owner().Parent()->Size(), native = Get<Image>()->Sprite.Size();
+        Owner().SizeDelta = native * std::max(screen.x / native.x, screen.y / native.y);
+    }
+};
+
 void AddBackdrop(Object& scenery) {
-    Image& backdrop = Kit::AddImage(scenery, "kit/backdrop");
-    backdrop.Crops = true;
-    backdrop.Owner().Stretched();
+    Object& room = Kit::AddImage(scenery, "lobby/backdrop").Owner().Docked(Anchor::Top);
+    room.Add<RoomFit>();
 }
 
 }  // namespace

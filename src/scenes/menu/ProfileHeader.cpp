@@ -8,13 +8,14 @@ namespace {
 constexpr float PillHeight = 96;
 
 Object& AddBar(Object& parent) {
-    Object& bar = Kit::AddImage(parent, "kit/top_bar", {}, {0, HeaderHeight}).Owner().Docked(Anchor::Top);
+    Object& bar = Kit::AddImage(parent, "lobby/header", {}, {0, HeaderHeight}).Owner().Docked(Anchor::Top);
     bar.Name = "Header";
     bar.AnchorMin = Anchor::TopLeft;
     bar.AnchorMax = Anchor::TopRight;
     bar.Add<TouchTarget>();
     // The bar's shadow hangs below its face.
-    return bar.AddChild("Face").Stretched(0, 8).At(0, 8);
+    constexpr float shadow = 30;
+    return bar.AddChild("Face").Stretched(0, shadow / 2).At(0, shadow / 2);
 }
 
 void AddPlayer(Object& face, Profile& profile) {
@@ -32,18 +33,18 @@ void AddPlayer(Object& face, Profile& profile) {
 }
 
 void AddBalance(Object& face, Profile& profile) {
-    Object& pill = Kit::AddImage(face, "kit/pill", {0, 0}, {460, PillHeight}).Owner();
+    Object& pill = Kit::AddImage(face, "kit/pill", {}, {460, PillHeight}).Owner();
     Kit::AddImage(pill, "icons/chip", {-212, 0}, {104, 104});
     profile.ChipText = Kit::AddLabel(pill, Theme::Golden, 60, {30, 2}, {340, 72});
 }
 
 void AddVip(Object& face, Profile& profile) {
-    Object& pill = Kit::AddImage(face, "kit/pill", {-250, 0}, {380, PillHeight}).Owner().Anchored(Anchor::Right);
-    profile.VipImage = Kit::AddImage(pill, "", {-170, 0}, {116, 116});
+    Object& pill = Kit::AddImage(face, "kit/pill", {-260, 0}, {420, PillHeight}).Owner().Anchored(Anchor::Right);
+    profile.VipImage = Kit::AddImage(pill, "", {-190, 0}, {116, 116});
     for (int level = 0; level < GameEconomy::VipLevelCount; ++level) {
         profile.ListOfVipImage.emplace_back(fmt::format("vip/{}", level));
     }
-    Text& points = Kit::AddLabel(pill, Theme::Plain, 42, {-96, 0}, {260, 88});
+    Text& points = Kit::AddLabel(pill, Theme::Plain, 42, {-116, 0}, {300, 88});
     points.Owner().Pivot = Anchor::Left;
     points.Style.align = Anchor::Left;
     points.Style.lineSpacing = -10;

@@ -10,11 +10,10 @@ namespace {
 constexpr Vec2 CardSize{440, 680};
 /// Between two cards, and from the screen's edge to the first card, which clears the arrow.
 constexpr float Gap = 44, Padding = 156;
-/// The card with its glow and a little air, as the row's height allows: never smaller than the art, nor much
-/// larger.
+/// The card with its glow and a little air. The cards grow and shrink with the row's height, within these bounds.
 constexpr float RowHeight = 780, SmallestScale = 0.85f, LargestScale = 1.45f;
-/// From the card's centre.
-constexpr float NameY = 295, StakesY = -255;
+/// From the card's centre: the band at the top of the picture for the city's name, and the plate for the stakes.
+constexpr float NameY = 282, StakesY = -244;
 constexpr float StakesSize = 50;
 
 /// Sizes the cards to the row's height and spaces them along it, and shows an arrow only while there is more
@@ -72,14 +71,6 @@ std::string CityOf(int table) {
     return city;
 }
 
-void AddPicture(Object& card, int table) {
-    Kit::AddImage(card, "kit/panel", {}, CardSize);
-    Image& skyline = Kit::AddImage(card, fmt::format("skylines/{}", CityOf(table)), {0, 60}, {400, 420});
-    skyline.Crops = true;
-    Image& plate = Kit::AddImage(card, "kit/rounded", {0, StakesY}, {400, 150});
-    plate.Tint = Theme::Night.WithAlpha(0.8f);
-}
-
 void AddStakes(Object& card, TableCard& table) {
     // The captions sit level with the two lines of the stakes.
     const float lineOffset = StakesSize * 0.585f;
@@ -100,16 +91,13 @@ Object& AddCard(Object& content, Object& manager, int index) {
     table.IndexOfTable = index;
     table.Manager = manager;
 
-    Image& glow = Kit::AddImage(card, "kit/glow_frame", {}, {500, 740});
-    glow.Tint = Theme::Gold;
-    table.Glow = glow.Owner();
-    glow.Owner().SetActive(false);
-
-    AddPicture(card, index);
+    table.Glow = Kit::AddImage(card, "lobby/card_glow").Owner();
+    table.Glow->SetActive(false);
+    Kit::AddImage(card, fmt::format("lobby/card_{}", CityOf(index)));
     Kit::AddLabel(card, Theme::Golden, 54, {0, NameY}, {400, 70}).SetTerm("Table." + GameUtil::GetIdOfTable(index));
     AddStakes(card, table);
 
-    table.LocketTableSilulete = Kit::AddImage(card, "icons/warning", {}, {200, 240});
+    table.LocketTableSilulete = Kit::AddImage(card, "lobby/card_lock");
     table.LocketTableSilulete->Tint.a = 0;
     Kit::MakeButton(card, fmt::format("Table{}", index));
     return slot;
