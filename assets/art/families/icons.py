@@ -1,8 +1,8 @@
 """Cream glyphs for buttons, and the full-colour tokens of the wallet and the shop."""
 
 from drawing import (
-    BLACK, BRASS, CREAM, GLOSS, GOLD_DARK, GOLD_LIGHT, NAVY, POLISHED, UMBER, WHITE, down, effect, mask, outward, soft,
-    sprite,
+    BLACK, BRASS, CREAM, GLOSS, GOLD, GOLD_DARK, GOLD_LIGHT, LACQUERS, NAVY, POLISHED, UMBER, WHITE, darker, down,
+    effect, mask, outward, soft, sprite,
 )
 from shapes import (
     at, box, dashes, disc, glow, group, inside, line, mirrored, oval, polar, ring, shadow, shape, sparkle, star, suit,
@@ -211,7 +211,75 @@ def app():
     )
 
 
+def notice(*picture):
+    """A large sign for a notice: the picture on a dark disc in a gold ring, 220 units across."""
+    return sprite(
+        220, 220,
+        shadow(disc(110, 112, 100, BLACK), drop=4, spread=5, opacity=0.6),
+        disc(110, 110, 101, UMBER),
+        disc(110, 110, 100, POLISHED),
+        disc(110, 110, 92, down(GOLD_DARK, GOLD_LIGHT)),
+        disc(110, 110, 89, outward("#2a438c", (0.55, "#132457"), "#060b1f", centre=(0.5, 0.3), radius=0.75),
+             stroke=UMBER, stroke_width=1.5),
+        ring(110, 110, 83, GOLD, 1, opacity=0.3),
+        *picture,
+        shape("M32 96A80 80 0 0 1 188 96Q110 64 32 96Z", GLOSS, opacity=0.28),
+    )
+
+
+def cream(*stencil):
+    """Cream ink in the shape of a stencil, with a dark edge and a shadow below."""
+    edge = effect(
+        '<feGaussianBlur in="SourceAlpha" stdDeviation="2"/>'
+        '<feColorMatrix values="0 0 0 0 0.02 0 0 0 0 0.03 0 0 0 0 0.1 0 0 0 6 -0.4" result="edge"/>'
+        '<feGaussianBlur stdDeviation="2"/><feOffset dy="4"/>'
+        '<feMerge><feMergeNode/><feMergeNode in="edge"/></feMerge>'
+    )
+    ink = box(0, 0, 220, 220, 0, down((0.25, WHITE), (0.5, CREAM), (0.8, "#e6d3a6")), mask=mask(*stencil))
+    return group(ink, filter=edge, opacity=0.8) + ink
+
+
+def no_connection():
+    """Waves rising from a dot, struck through."""
+    def wave(radius):
+        x, y = polar(radius, -135)
+        return line(f"M{x:.1f} {y:.1f}A{radius} {radius} 0 0 1 {-x:.1f} {y:.1f}", WHITE, 14)
+
+    slash = "M60 54L160 166"
+    red = LACQUERS["red"]
+    return notice(
+        cream(at(110, 150, wave(24), wave(50), wave(76), disc(0, 0, 10, WHITE)), line(slash, BLACK, 26)),
+        line(slash, BLACK, 17, transform="translate(0 4)", opacity=0.5, filter=soft(2)),
+        line(slash, darker(red[2], 0.45), 17),
+        line(slash, down(red[0], red[1], red[2]), 13),
+        line("M63 59L104 105", WHITE, 3, opacity=0.45),
+    )
+
+
+def clock_warning():
+    red = LACQUERS["red"]
+    ticks = "".join(
+        "M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(48, 30 * i), *polar(42 if i % 3 else 38, 30 * i))
+        for i in range(12)
+    )
+    triangle = "M0-34L33 24H-33Z"
+    return notice(
+        cream(at(102, 104, disc(0, 0, 58, WHITE), line(ticks, BLACK, 5), line("M0 0V-32M0 0L22 14", BLACK, 8),
+                 disc(0, 0, 6, BLACK)),
+              at(150, 148, shape(triangle, BLACK, stroke=BLACK, stroke_width=26))),
+        at(102, 104, disc(0, 0, 4.5, red[1])),
+        at(150, 150,
+           shape(triangle, BLACK, stroke=BLACK, stroke_width=16, opacity=0.5, filter=soft(2),
+                 transform="translate(0 3)"),
+           shape(triangle, darker(red[2], 0.45), stroke=darker(red[2], 0.45), stroke_width=16),
+           shape(triangle, down(red[0], (0.5, red[1]), red[2]), stroke=down(red[0], red[1]), stroke_width=11),
+           line("M0-14V5", CREAM, 7.5), disc(0, 17, 4.4, CREAM)),
+    )
+
+
 def sprites():
+    yield "icons/no_connection", no_connection()
+    yield "icons/clock_warning", clock_warning()
     for name, stencil in stencils().items():
         yield f"icons/{name}", glyph(*stencil)
     for name, picture in (("chip", chip), ("vip", vip), ("gold_wheel", gold_wheel)):
