@@ -16,6 +16,22 @@ void Tutorial::TwoSeatsDeal() {
     Analytics::Tutorial(12 + PlayerCounter++);
 }
 
+void Tutorial::EndGame() {
+    ++GameCounter;
+    CardCount = DealerCardCount = 0;
+}
+
+// It may have been played from one seat or from two.
+void Tutorial::TwoSeatsGameEnded() {
+    EndGame();
+    PlayerCounter = 0;
+    SaveSystem& save = *SaveSystem::Instance;
+    save.FirstGame = false;
+    save.AutoRepeatBet = save.PopupAtStartShowed = true;
+    save.Save();
+    Analytics::Tutorial(-2);
+}
+
 void Tutorial::Report(Moment moment) {
     struct Cue {
         int game;

@@ -4,7 +4,8 @@
 
 namespace Game {
 
-/// The six guided games of a new player. The table reports to it; its steps show nothing yet.
+/// The six guided games of a new player. The table reports to it. Its steps show nothing yet; those that end a game
+/// move the counters on, and the last ends the tutorial.
 class Tutorial : public Component {
 public:
     enum class Moment {
@@ -34,30 +35,32 @@ private:
     template <int Step>
     void ReportStep();
     void TwoSeatsDeal();
+    /// The next game's scripted cards are dealt from the start.
+    void EndGame();
 
     void FirstBetPlaced() {}
     void FirstGame() {}
     void FirstGameCardPlaced() {}
     void FirstGameHitPressed() {}
-    void FirstGameEnded() {}
+    void FirstGameEnded() { EndGame(); }
     void SecondBetPlaced() {}
     void SecondGame() {}
-    void SecondGameEnded() {}
+    void SecondGameEnded() { EndGame(); }
     void ThirdBetPlaced() {}
     void HighLightInsurance() {}
     void InsuranceGameHideArrow() {}
-    void InsuranceGameEnded() {}
+    void InsuranceGameEnded() { EndGame(); }
     void RateUsBetPlaced() {}
-    void RateUsFGameEnded() {}
+    void RateUsFGameEnded() { EndGame(); }
     void FourthBetPlaced() {}
     void SplitHighlight() {}
     void SplitGameHideArrow() {}
-    void SplitGameEnd() {}
+    void SplitGameEnd() { EndGame(); }
     void PlayerSatAtFreeChair() {}
     void TwoSeatsGameFirstBetPlaced() {}
     void TwoSeatsGameSecondSeatStart() {}
     void TwoSeatsPlayingPhase() {}
-    void TwoSeatsGameEnded() {}
+    void TwoSeatsGameEnded();
 };
 
 }  // namespace Game

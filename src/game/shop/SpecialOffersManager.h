@@ -22,6 +22,10 @@ public:
     void ToHigherTablePackButton() {}
     /// The player wants a rule that needs the rules pack.
     void GameRulePackButton() {}
+
+    /// The player leaves the table; there is no offer to make first, so `onSkip` never runs.
+    bool CanShowLeaveTableOffer() { return false; }
+    void LeaveTableOfferPopupSpawn(std::function<void()> /*onSkip*/) {}
 };
 
 }  // namespace Game

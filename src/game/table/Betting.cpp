@@ -56,8 +56,9 @@ Chips Betting::NewStack(int64_t amount, Object& holder, Vec2 foot) const {
 }
 
 Player* Betting::SeatThatMayBet(Lock lock) const {
-    if (Get<Dealer>()->Phase() != RoundPhase::Betting || IsRebetting()) return nullptr;
-    return lock == Lock::Respect && WaitForAnimation::Animation ? nullptr : PlayerWhichBetting.Get();
+    Player* seat = PlayerWhichBetting.Get();
+    if (!seat || seat->HasLeftTable() || Get<Dealer>()->Phase() != RoundPhase::Betting || IsRebetting()) return nullptr;
+    return lock == Lock::Respect && WaitForAnimation::Animation ? nullptr : seat;
 }
 
 void Betting::Toast(const std::string& text) const {

@@ -14,7 +14,7 @@ namespace Game {
 
 Player* Betting::SeatThatMayAct(Lock lock) const {
     Player* seat = PlayerWhichBetting.Get();
-    if (!seat || Get<Dealer>()->Phase() != RoundPhase::Turns) return nullptr;
+    if (!seat || seat->HasLeftTable() || Get<Dealer>()->Phase() != RoundPhase::Turns) return nullptr;
     const bool locked = WaitForAnimation::Animation && lock == Lock::Respect && !seat->Bot;
     return locked || seat->ActionUnderWay() || !seat->ActingHand().IsOpen() ? nullptr : seat;
 }

@@ -133,6 +133,10 @@ public:
     void AddChipsToBalance();
     /// What belongs to the seat but is not in its balance: an unconfirmed bet and everything already decided.
     int64_t ChipsOwed() const;
+    /// The player leaves the table, which will not see these chips land: pays what is owed at once and forfeits
+    /// the rest. From then on the seat takes no bets or presses, and nothing of it is settled or counted again.
+    void LeaveTable();
+    bool HasLeftTable() const { return leftTable; }
     void OnApplicationPause(bool paused) override { UnexpectedGameQuit(paused); }
 
 private:
@@ -172,7 +176,7 @@ private:
 
     std::vector<RoutineHandle> turnSteps;
     RoutineHandle action, timer, TimerReminder;
-    bool playerLeaving = false;
+    bool playerLeaving = false, leftTable = false;
 
     bool insuranceWon = false;
     /// Flights onto a stake that have not landed.

@@ -196,6 +196,18 @@ int64_t Player::ChipsOwed() const {
     return owed;
 }
 
+void Player::LeaveTable() {
+    if (std::exchange(leftTable, true)) return;
+    playerLeaving = true;
+    // What is still to land would pay a second time.
+    StopAllRoutines();
+    const int64_t owed = ChipsOwed();
+    chipsFlyingHome = 0;
+    for (SeatHand* each : Hands()) DestroyAll(std::exchange(each->ListOfCurrentlyBetChip, {}));
+    DestroyAll(std::exchange(ListOfCurrentlyBetChipInsurance, {}));
+    PlayerBalance(owed);
+}
+
 // A paused game may never resume, so the save holds what the seat is owed for as long as the pause lasts.
 void Player::UnexpectedGameQuit(bool leaveApp) {
     if (Bot) return;

@@ -69,7 +69,7 @@ int64_t Player::Winnings(const SeatHand& which) const {
 
 void Player::Settle(SeatHand& which) {
     const Outcome result = which.State.Result;
-    if (result == Outcome::Undecided || result == Outcome::Surrendered || which.State.Settled) return;
+    if (result == Outcome::Undecided || result == Outcome::Surrendered || which.State.Settled || leftTable) return;
     which.State.Settled = true;
 
     const int64_t stake = Worth(which.ListOfCurrentlyBetChip);
@@ -126,11 +126,11 @@ void Player::AddToPiggyBank(int64_t stake) {
 }
 
 void Player::Count(const MissionCounts& counts) const {
-    if (!Bot) DealerScript->Get<Missions>()->MissionCounterPlusOne(counts);
+    if (!Bot && !leftTable) DealerScript->Get<Missions>()->MissionCounterPlusOne(counts);
 }
 
 void Player::Count(const AchievementCounts& counts) const {
-    if (!Bot) DealerScript->Get<AchievementsManager>()->AddToAchievements(counts);
+    if (!Bot && !leftTable) DealerScript->Get<AchievementsManager>()->AddToAchievements(counts);
 }
 
 void Player::AddBetToMissions() const {

@@ -10,6 +10,7 @@ void AddPopups(Object& manager, Object& parent) {
     popups.ParentObject = parent;
     popups.NotEnoughPrefab = ToastTemplate;
     popups.ExitConfirmationPopupPrefab = ExitConfirmationTemplate;
+    popups.InPopupPrefab = InterstitialPopupTemplate;
     manager.Add<BackBtnHandler>();
 }
 

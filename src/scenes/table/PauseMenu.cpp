@@ -1,8 +1,23 @@
+#include "game/shell/PopupMotion.h"
 #include "game/shell/ScreenMotion.h"
 #include "game/table/SwitchToMenu.h"
 #include "scenes/table/Gameplay.h"
 
 namespace Scenes {
+namespace {
+
+void AddLeaveConfirmation(Object& parent, SwitchToMenu& menu) {
+    Object& popup = parent.AddChild("LeaveConfirmation");
+    PopupMotion& motion = Kit::MakePopup(popup, "Leave.Title", {940, 520});
+    menu.LeaveTablePopup = motion;
+    Object& panel = motion.Container->Owner();
+    Kit::AddParagraph(panel, "Leave.Question", {0, 45}, {800, 170});
+    Kit::AddButton(panel, "Yes", {-185, -145}, {.hue = Kit::Hue::Red, .term = "Leave.Yes"})
+        .OnClick.Add(&menu, &SwitchToMenu::YesBtn);
+    Kit::AddButton(panel, "No", {185, -145}, {.term = "Common.No"}).OnClick.Add(&menu, &SwitchToMenu::ClosePopup);
+}
+
+}  // namespace
 
 void AddPauseMenu(Object& parent, Object& manager) {
     SwitchToMenu* menu = manager.Get<SwitchToMenu>();
@@ -19,6 +34,8 @@ void AddPauseMenu(Object& parent, Object& manager) {
         .OnClick.Add(menu, &SwitchToMenu::ClosePauseMenu);
     Kit::AddButton(panel, "Leave", {0, -72}, {Kit::Hue::Red, "Pause.Leave", "icons/leave", {480, 120}})
         .OnClick.Add(menu, &SwitchToMenu::OpenLeaveTableOffer);
+
+    AddLeaveConfirmation(parent, *menu);
 }
 
 }  // namespace Scenes

@@ -24,15 +24,17 @@ protected:
 
 TEST_F(Popups, TheBackKeyClosesWhatOpenedLast) {
     Open();
+    Deal(100, "10 10 10 9");
     Back();
     EXPECT_TRUE(CanPress("Leave"));
-    EXPECT_FALSE(CanPress("Deal"));
+    EXPECT_FALSE(CanPress("Stand"));
     Play("Leave");
-    EXPECT_THAT(driver->Game.Controls(), testing::UnorderedElementsAre("Quit", "No"));
+    EXPECT_THAT(driver->Game.Controls(), testing::UnorderedElementsAre("Yes", "No"));
     Back();
     EXPECT_TRUE(CanPress("Leave"));
     Back();
-    EXPECT_TRUE(CanPress("Deal"));
+    Play("Stand");
+    FinishRound();
 
     // However fast it is pressed, and however the menu was opened, it goes on taking turns.
     Do("tap Pause");
@@ -46,8 +48,8 @@ TEST_F(Popups, TheBackKeyClosesWhatOpenedLast) {
 TEST_F(Popups, QuittingPausesFirstSoThatAnUndealtBetIsKept) {
     Open();
     Bet(750);
-    for (const char* control : {"Pause", "Leave", "Quit"}) Play(control);
-    EXPECT_TRUE(driver->Game.App.QuitRequested());
+    driver->Game.App.Quit();
+    Wait(0.1);
     EXPECT_EQ(Balance(), 10'000);
 }
 
