@@ -158,7 +158,9 @@ TEST_P(Monkey, EveryChangeOfTheBalanceIsExplainedByTheCards) {
     const int64_t largestBet = GameUtil::GetMaxBetOnTable(table);
     Open({fmt::format("Table={}", table), fmt::format("ChipsInGame={}", largestBet * (seed % 2 ? 3 : 40) + 7),
           "RulesBlackjack=1", "RulesSurrender=1", "RulesDoubleAfterSplit=1", fmt::format("AutoRepeatBet={}", seed % 2),
-          fmt::format("RulesReshuffleAfter={}", seed % 3 ? 40 : 100)},
+          fmt::format("RulesReshuffleAfter={}", seed % 3 ? 40 : 100),
+          // The chip bonus after an advertisement is its own test's business.
+          "Ads=false"},
          seed);
     const Testing::LogCapture log;
     Bookkeeper& books = Dealer().Owner().Add<Bookkeeper>(Dealer(), Balance());
