@@ -10,10 +10,13 @@ namespace Testing {
 /// The real game in the lobby, played through its controls.
 class LobbyTest : public TableTest {
 protected:
-    /// Starts a new game, and goes to the lobby whatever the first scene is.
+    /// Starts as a returning player, and goes to the lobby whatever the first scene is.
     void OpenLobby(Strings sets = {}, Engine::Vec2 size = {1280, 720}) {
-        Open(std::move(sets), 1, size);
-        driver->Game.App.Scenes.Load("Menu");
+        sets.emplace_back("TermsAgreed=1");
+        driver.reset();
+        driver.emplace(Drive::Options{.Size = size, .Sets = std::move(sets)});
+        WaitUntil([&] { return Scene() != "Splash"; });
+        if (Scene() != "Menu") driver->Game.App.Scenes.Load("Menu");
         Wait(0.5);
     }
 
