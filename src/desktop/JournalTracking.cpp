@@ -38,7 +38,7 @@ void JournalTracking::Rotate() {
 void JournalTracking::Record(std::string_view sdk, std::string_view event, std::string_view parameters) {
     nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(parameters, nullptr, false);
     if (parsed.is_discarded()) parsed = std::string(parameters);
-    const auto now = std::chrono::floor<std::chrono::milliseconds>(clock.UtcNow());
+    const auto now = std::chrono::floor<std::chrono::seconds>(clock.UtcNow());
     const nlohmann::ordered_json entry{
         {"time", fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", now)}, {"sdk", sdk}, {"event", event}, {"parameters", parsed}};
     const std::string line = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
