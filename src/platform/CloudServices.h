@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -24,13 +25,29 @@ public:
     virtual bool IsSignedIn() const = 0;
     virtual void SignInAnonymously(Done done) = 0;
 
-    /// Every answer goes to every listener added by then. The attributes are the text of JSON objects.
+    /// Each fetch is answered once, from a later Poll, to every listener there is by then. The attributes are
+    /// the text of JSON objects.
     virtual void FetchConfig(const std::string& userAttributes, const std::string& appAttributes) = 0;
     /// Returns a number that takes the listener off again.
-    virtual int AddFetchListener(Fetched listener) = 0;
-    virtual void RemoveFetchListener(int listener) = 0;
+    virtual int AddFetchListener(Fetched listener) {
+        listeners.emplace(++lastListener, std::move(listener));
+        return lastListener;
+    }
+    virtual void RemoveFetchListener(int listener) { listeners.erase(listener); }
 
     virtual void Poll() = 0;
+
+protected:
+    /// To every listener, even if one of them takes another off.
+    void Answer(Origin origin, const std::string& configuration) const {
+        for (const auto& [id, listener] : std::map(listeners)) {
+            if (listeners.contains(id)) listener(origin, configuration);
+        }
+    }
+
+private:
+    std::map<int, Fetched> listeners;
+    int lastListener = 0;
 };
 
 }  // namespace Platform

@@ -176,11 +176,12 @@ void ZelmManager::OnUpdate() {
     } else if (isInitializing && currentInitState == InitState::SDKLoad1) {
         if ((stepTime += frameTime) >= ServiceAnswerLimit) {
             LogError("The ad network has not answered; start-up goes on without it");
+            adsGivenUp = true;
             OnAdsReady();
         }
     } else if (isInitializing && currentInitState == InitState::SDKLoad2) {
         stepTime += frameTime;
-        if (error && managers->adsManager.IsInitialized) {
+        if (error && (managers->adsManager.IsInitialized || adsGivenUp)) {
             currentInitState = InitState::SDKLoadDone;
             OnInitSdkLoadStep2Done.Invoke();
             // Completion follows in the next frame.
@@ -236,7 +237,7 @@ bool ZelmManager::AllAnswered(std::string* missing) const {
                                cloud.GetState() != Platform::CloudServices::State::Initialised ||
                                !remoteConfigRequested || managers->remoteConfig.HasInitCallback;
     const std::pair<const char*, bool> services[] = {
-        {"the ad network", managers->adsManager.IsInitialized},
+        {"the ad network", managers->adsManager.IsInitialized || adsGivenUp},
         {"the impressions service", managers->firebaseManager.IsInitialized()},
         {"the analytics service", managers->analytics.HasAnswered()},
         {"the cloud services", servicesAnswered},

@@ -9,7 +9,9 @@
 #include "engine/core/Event.h"
 #include "platform/Connectivity.h"
 #include "sdk/AdsManager.h"
+#include "sdk/GameNotification.h"
 #include "sdk/IAPItem.h"
+#include "sdk/RemoteConfigObject.h"
 
 namespace Zelmor::Sdk {
 
@@ -17,10 +19,8 @@ class AdjustManager;
 class AnalyticsManager;
 class FacebookManager;
 class FirebaseManager;
-class GameNotification;
 class IAPManager;
 class RemoteConfigManager;
-class RemoteConfigObject;
 class ShareManager;
 class SocialNetwork;
 class TimeManager;
@@ -143,6 +143,8 @@ private:
     bool isStartupInternetCheck = true;
     bool servicesAnswered = false, remoteConfigRequested = false, hasTimeManagerCallback = false;
     bool isInitializing = false;
+    /// Start-up went on without the ad network.
+    bool adsGivenUp = false;
     InternetState internetInfo;
     /// The start-up connectivity check timed out.
     bool error = false;

@@ -38,19 +38,8 @@ void LocalCloudServices::FetchConfig(const std::string&, const std::string&) {
                 Platform::Log::Warning("The remote configuration {} is not a JSON object", file.string());
             }
         }
-        for (const auto& [id, listener] : std::map(listeners)) {
-            if (listeners.contains(id)) listener(origin, configuration);
-        }
+        Answer(origin, configuration);
     });
-}
-
-int LocalCloudServices::AddFetchListener(Fetched listener) {
-    listeners.emplace(++lastListener, std::move(listener));
-    return lastListener;
-}
-
-void LocalCloudServices::RemoveFetchListener(int listener) {
-    listeners.erase(listener);
 }
 
 void LocalCloudServices::Poll() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <vector>
 
 #include "platform/CloudServices.h"
@@ -19,17 +18,13 @@ public:
     bool IsSignedIn() const override { return signedIn; }
     void SignInAnonymously(Done done) override;
     void FetchConfig(const std::string& userAttributes, const std::string& appAttributes) override;
-    int AddFetchListener(Fetched listener) override;
-    void RemoveFetchListener(int listener) override;
     void Poll() override;
 
 private:
     std::filesystem::path file;
     State state = State::Uninitialised;
     bool signedIn = false;
-    int fetches = 0, lastListener = 0;
     std::vector<std::function<void()>> pending;
-    std::map<int, Fetched> listeners;
 };
 
 }  // namespace Standins

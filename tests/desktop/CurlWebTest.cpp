@@ -6,7 +6,9 @@
 #include <atomic>
 
 #include "support/Eventually.h"
+#include "support/Process.h"
 #include "support/ScopedVariable.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -94,6 +96,32 @@ TEST_F(CurlWebTest, AnswersMayStartRequestsWhileAnotherStalls) {
     };
     web.Get(address + "/bytes/1", askAgain);
     EXPECT_TRUE(Eventually([&] { return web.Poll(), answers == 5; }));
+}
+
+TEST(CurlWebCertificates, AServerThatCannotProveWhoItIsIsRefused) {
+    Testing::TemporaryFolder folder;
+    const std::string key = folder.Path() / "key.pem", certificate = folder.Path() / "certificate.pem";
+    Testing::Process made({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                           "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out",
+                           certificate});
+    ASSERT_EQ(made.Wait(), 0) << made.Errors();
+
+    Testing::ScopedVariable noProxy{"no_proxy", "*"};
+    httplib::SSLServer server(certificate.c_str(), key.c_str());
+    server.Get("/", [](const auto&, auto& response) { response.set_content("{}", "application/json"); });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    ASSERT_TRUE(Eventually([&] { return server.is_running(); }));
+
+    CurlWeb web;
+    std::optional<WebAnswer> answer;
+    web.Get("https://127.0.0.1:" + std::to_string(port) + "/", [&](const WebAnswer& given) { answer = given; });
+    EXPECT_TRUE(Eventually([&] { return web.Poll(), answer.has_value(); }));
+    server.stop();
+    serving.join();
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->ok);
+    EXPECT_THAT(answer->error, testing::HasSubstr("certificate"));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "desktop/Folders.h"
 #include "desktop/FreeTypeFonts.h"
 #include "desktop/SdlGraphics.h"
+#include "desktop/WebCloudServices.h"
+#include "desktop/WebConnectivity.h"
+#include "desktop/WebTimeService.h"
 #include "engine/App.h"
 #include "engine/ui/TouchTarget.h"
 #include "platform/Settings.h"
@@ -24,8 +27,11 @@ class Simulation {
 public:
     static constexpr double FrameTime = 1.0 / 60;
 
+    /// The settings choose the outside services: a service whose address they give is asked on the web, and any
+    /// other is the built-in stand-in. The remote configuration is cached for this run only.
     Simulation(Platform::Store& save, Platform::Store& preferences, Engine::Random& chance,
-               Engine::Vec2 screenSize = {1280, 720}, std::filesystem::path resources = Desktop::Folders::Resources());
+               Engine::Vec2 screenSize = {1280, 720}, std::filesystem::path resources = Desktop::Folders::Resources(),
+               Platform::Settings settings = {});
 
     void Frame();
     void Wait(double seconds);
@@ -56,9 +62,9 @@ public:
     Desktop::FreeTypeFonts Fonts;
     Desktop::CurlWeb Web;
     Platform::Settings Settings;
-    Standins::AlwaysOnline Connectivity;
-    Standins::ClockTimeService Time{Clock};
-    Standins::LocalCloudServices Cloud{""};
+    const std::unique_ptr<Platform::Connectivity> Connectivity;
+    const std::unique_ptr<Platform::TimeService> Time;
+    const std::unique_ptr<Platform::CloudServices> Cloud;
     Standins::PriceList Products;
     Standins::MemoryTracking Tracking;
     Engine::App App;
