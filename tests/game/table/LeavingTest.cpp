@@ -1,4 +1,5 @@
 #include "game/table/Table.h"
+#include "sdk/ZelmManager.h"
 #include "support/TableTest.h"
 
 namespace {
@@ -138,6 +139,35 @@ TEST_F(Leaving, WhenOnlyBotsHaveDealtNothingIsAsked) {
     Do("tap Leave");
     EXPECT_FALSE(AtTable());
     EXPECT_EQ(Balance(), 10'000);
+}
+
+TEST_F(Leaving, WithAnInterstitialTheLobbyWaitsForItToClose) {
+    Open();
+    // Well past any gap between interstitials.
+    Do("clock 86400");
+    Wait(0.5);
+    Zelmor::Sdk::ZelmManager* services = Zelmor::Sdk::ZelmManager::I.Get();
+    if (!services || !services->AdsManager().CanShowInterstitial()) GTEST_SKIP() << "no interstitial can show here";
+    Deal(100, "10 10 10 9");
+    Play("Stand");
+    WaitFor(RoundPhase::Results);
+    LeaveWhen();
+    EXPECT_EQ(Balance(), 10'000 + 100);
+
+    // Nothing behind the advertisement reaches the table.
+    for (const char* control : {"Resume", "Chip5", "Deal", "Chair0", "Yes"}) driver->Game.Tap(control);
+    Wait(1);
+    EXPECT_TRUE(AtTable());
+    EXPECT_EQ(Balance(), 10'000 + 100);
+    EXPECT_FALSE(SaveSystem::Instance->InterstitialPlayed);
+
+    Play("Close");
+    WaitUntil([&] { return !AtTable(); });
+    EXPECT_EQ(Balance(), 10'000 + 100);
+    EXPECT_EQ(Saved("A_AdsWatch"), 1);
+    // Either the lobby holds the news of the advertisement, or it has opened the bonus for it already.
+    Wait(1);
+    EXPECT_TRUE(SaveSystem::Instance->InterstitialPlayed || CanPress("Claim"));
 }
 
 }  // namespace
