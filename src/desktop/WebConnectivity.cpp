@@ -12,6 +12,8 @@ struct WebConnectivity::Probing {
     bool reachable = false, inFlight = false, reportWanted = false;
     std::optional<bool> lastLogged;
     std::optional<double> lastStart;
+    /// Refreshes come often and tell nobody, so the continuous mode keeps its own schedule.
+    std::optional<double> lastReported;
     /// Results that the listener is still to hear, at the next poll.
     std::vector<bool> toReport;
 };
@@ -45,6 +47,7 @@ bool WebConnectivity::IsReachable() const {
 void WebConnectivity::Probe() {
     state->inFlight = true;
     state->lastStart = now();
+    if (state->reportWanted) state->lastReported = state->lastStart;
     web.Get(url, [weak = std::weak_ptr(state)](const Platform::WebAnswer& answer) {
         const std::shared_ptr<Probing> probing = weak.lock();
         if (!probing) return;
@@ -64,7 +67,8 @@ void WebConnectivity::Poll() {
     for (const bool connected : std::exchange(state->toReport, {})) {
         Report(connected, connected ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable);
     }
-    if (continuous && !state->inFlight && (!state->lastStart || now() - *state->lastStart >= ContinuousInterval)) {
+    if (continuous && !state->inFlight &&
+        (!state->lastReported || now() - *state->lastReported >= ContinuousInterval)) {
         state->reportWanted = true;
         Probe();
     }

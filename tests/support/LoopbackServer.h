@@ -70,6 +70,11 @@ public:
         const std::lock_guard lock(guard);
         answers[path] = std::move(body);
     }
+    /// From now on `path` answers 404 again.
+    void Forget(const std::string& path) {
+        const std::lock_guard lock(guard);
+        answers.erase(path);
+    }
     /// Answered or not.
     int TimesAsked(const std::string& path) {
         const std::lock_guard lock(guard);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/SettingsFile.h"
 #include "desktop/SqliteStore.h"
 #include "driver/Parse.h"
 #include "engine/core/DataFile.h"
@@ -63,13 +64,20 @@ json TableState(const ::Game::Dealer& dealer) {
             {"seats", seats}};
 }
 
+Platform::Settings SettingsFor(const Options& options) {
+    Platform::Settings settings = Desktop::ReadSettings(
+        options.Resources / "data/settings.json", options.DataDir.empty() ? "" : options.DataDir / "settings.json");
+    for (const auto& [key, value] : options.Settings.Values) settings.Values.insert_or_assign(key, value);
+    return settings;
+}
+
 }  // namespace
 
 Driver::Driver(const Options& options)
     : Save(OpenStore(options.DataDir, "save.db")),
       Preferences(OpenStore(options.DataDir, "preferences.db")),
       Chance(options.Seed),
-      Game(*Save, *Preferences, Chance, options.Size, options.Resources) {
+      Game(*Save, *Preferences, Chance, options.Size, options.Resources, SettingsFor(options)) {
     Scenes::Boot(Game.App);
     std::optional<int> table;
     for (const std::string& assignment : options.Sets) {

@@ -16,6 +16,8 @@ struct Options {
     /// enters table N from the lobby.
     std::vector<std::string> Sets = {};
     std::filesystem::path Resources = Desktop::Folders::Resources();
+    /// Over the shipped settings and those of DataDir/settings.json.
+    Platform::Settings Settings = {};
 };
 
 /// The whole game with no window, played by commands. README.md lists them.

@@ -1,5 +1,6 @@
 #include "scenes/menu/Menu.h"
 
+#include "game/shell/ConnectionPopup.h"
 #include "game/shell/HighlightCard.h"
 #include "game/shell/Profile.h"
 #include "game/shell/SoundManager.h"
@@ -51,6 +52,10 @@ void BuildMenu(Object& root) {
     AddTableCards(front, manager);
     AddProfileHeader(front, manager);
     AddPopups(manager, front);
+    // A table cannot be entered offline, so the lobby says when the connection goes.
+    ConnectionPopup& connection = manager.Add<ConnectionPopup>();
+    connection.ConnectionPrefab = ConnectionOverlayTemplate;
+    connection.ParentObject = front;
 }
 
 }  // namespace Scenes

@@ -4,48 +4,23 @@
 #include "game/shell/SdksInitialization.h"
 #include "game/shell/Splash.h"
 #include "game/shell/TimeManipulationPopup.h"
+#include "scenes/popups/Popups.h"
 
 namespace Scenes {
 namespace {
 
 constexpr float BarWidth = 900;
 
-/// A dark layer that takes every touch, faded out.
-Image& AddCover(Object& parent, float alpha) {
-    Image& cover = Kit::AddImage(parent, "");
-    cover.Solid = true;
-    cover.Tint = Theme::Night.WithAlpha(alpha);
-    cover.Owner().Stretched(-200, 0).Add<TouchTarget>().CatchesWhenClear = true;
-    return cover;
-}
-
-/// A panel with an icon, a title and a sentence: how the game says that it cannot go on yet.
-Object& AddNotice(Object& parent, std::string_view icon, std::string titleTerm, std::string messageTerm) {
-    Object& panel = Kit::AddPanel(parent, {}, {980, 560});
-    Kit::AddRibbon(panel, Kit::Hue::Red, {0, 258}, 700).SetTerm(std::move(titleTerm));
-    Kit::AddImage(panel, icon, {0, 70}, {200, 200});
-    Kit::AddParagraph(panel, std::move(messageTerm), {0, -140}, {820, 170});
-    return panel;
-}
-
 void AddTimeNotice(Object& front, Splash& splash) {
     Object& notice = front.AddChild("TimeManipulation").Stretched();
     TimeManipulationPopup& popup = notice.Add<TimeManipulationPopup>();
-    popup.Bg = AddCover(notice, 0);
+    popup.Bg = AddNoticeCover(notice);
     popup.Container = AddNotice(notice, "icons/clock_warning", "Clock.Title", "Clock.Message").Add<CanvasGroup>();
     notice.SetActive(false);
     splash.TimeManipulationPopupScript = popup;
 }
 
 }  // namespace
-
-void ConnectionOverlayTemplate(Object& overlay) {
-    overlay.Name = "ConnectionOverlay";
-    AddCover(overlay, 0).Tint.a = 0;
-    Object& message = overlay.AddChild("Message").Stretched();
-    message.Add<CanvasGroup>().Alpha = 0;
-    AddNotice(message, "icons/no_connection", "Connection.Title", "Connection.Message");
-}
 
 void BuildSplash(Object& root) {
     Object& canvas = Kit::AddCanvas(root);
