@@ -224,13 +224,14 @@ void AdsManager::RetryLoad(Kind kind) {
 
 void AdsManager::HandleLoads(Kind kind) {
     Triggers::OfKind& of = *triggers->Of(kind);
-    if (std::exchange(of.loaded, false))
+    if (std::exchange(of.loaded, false)) {
         (kind == Kind::Interstitial ? interstitialRetryAttempt : rewardedRetryAttempt) = 0;
-    for (; of.loadFailures > 0; --of.loadFailures) RetryLoad(kind);
-    // A failed display, or a close, wants the next one loaded.
-    if (std::exchange(of.displayFailed, false) | of.hidden) {
-        kind == Kind::Interstitial ? LoadInterstitial() : LoadRewardedAd();
     }
+    for (; of.loadFailures > 0; --of.loadFailures) RetryLoad(kind);
+    // One that was closed, or could not be shown, makes way for the next.
+    const bool spent = of.hidden || of.displayFailed;
+    of.hidden = of.displayFailed = false;
+    if (spent) kind == Kind::Interstitial ? LoadInterstitial() : LoadRewardedAd();
 }
 
 void AdsManager::HandleRevenue() {
@@ -251,7 +252,6 @@ void AdsManager::OnUpdate() {
     const bool rewardedClosed = marks.rewarded.hidden;
     HandleLoads(Kind::Interstitial);
     HandleLoads(Kind::Rewarded);
-    marks.interstitial.hidden = marks.rewarded.hidden = false;
 
     // Shown before closed, so that an advertisement that came and went while the game stood still leaves the
     // music as it found it.

@@ -50,20 +50,20 @@ void TimeManager::Abandon() {
     if (--running == 0 && deviceTimeState == DeviceTimeState::Validating) deviceTimeState = DeviceTimeState::Unknown;
 }
 
+void TimeManager::Fail(const std::string& why) {
+    deviceTimeState = DeviceTimeState::Unknown;
+    if (std::exchange(lastFailure, why) != why) ZelmManager::LogError(why);
+}
+
 void TimeManager::Read(const Platform::WebAnswer& answer) {
-    if (!answer.ok) {
-        ZelmManager::LogError("The time service cannot be reached: " + answer.error);
-        deviceTimeState = DeviceTimeState::Unknown;
-        return;
-    }
+    if (!answer.ok) return Fail("The time service cannot be reached: " + answer.error);
     const nlohmann::json read = nlohmann::json::parse(answer.body, nullptr, false);
     const nlohmann::json timestamp = read.is_object() ? read.value("timestamp", nlohmann::json()) : nlohmann::json();
     // Only a whole number of seconds will do; an earlier answer's is no answer to this check.
     if (!timestamp.is_number_integer() || (timestamp.is_number_unsigned() && timestamp.get<uint64_t>() > INT64_MAX)) {
-        ZelmManager::LogError("The time service's answer has no timestamp: " + answer.body.substr(0, 200));
-        deviceTimeState = DeviceTimeState::Unknown;
-        return;
+        return Fail("The time service's answer has no timestamp: " + answer.body.substr(0, 200));
     }
+    lastFailure.clear();
     lastCheckUnixTimestamp = timestamp.get<int64_t>();
     lastCheckTimeSinceStartup = Engine::App::Current().Time();
 

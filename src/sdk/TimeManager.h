@@ -40,6 +40,8 @@ private:
     class Check;
 
     void Read(const Platform::WebAnswer& answer);
+    /// Says why, unless the last check failed for the same reason.
+    void Fail(const std::string& why);
     /// A check that ended without its answer, with whoever ran it.
     void Abandon();
     /// Seconds of the game's clock since the last answer.
@@ -51,6 +53,7 @@ private:
     std::chrono::system_clock::time_point lastCheckISOTime = std::chrono::system_clock::time_point::min();
     int64_t lastCheckUnixTimestamp = 0;
     bool isTimeParseError = false;
+    std::string lastFailure;
 };
 
 }  // namespace Zelmor::Sdk

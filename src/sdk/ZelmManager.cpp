@@ -160,6 +160,7 @@ void ZelmManager::OnUpdate() {
         checkTimeout += frameTime;
         if (checkTimeout >= InternetCheckLimit) {
             LogVerbose("Startup Internet Check timeout: connection status -> false");
+            LogError("The connectivity check has not answered; start-up goes on offline");
             internetInfo = {};
             isStartupInternetCheck = false;
             currentInitState = InitState::InternetCheckDone;

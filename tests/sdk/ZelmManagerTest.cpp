@@ -5,9 +5,11 @@
 #include "game/state/WorldTime.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/TimeManager.h"
+#include "support/Files.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
 #include "support/ServiceGame.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -56,7 +58,10 @@ TEST(ServiceFacade, StartsUpThroughItsStepsAndSaysSoInOrder) {
     EXPECT_TRUE(std::ranges::is_sorted(story.progresses));
     EXPECT_EQ(story.progresses.front(), 5);
     EXPECT_EQ(story.progresses.back(), 100);
+    // With no network and no settings, time is trusted and prices show.
     EXPECT_TRUE(game.Facade().InternetInfo().IsConneceted);
+    EXPECT_TRUE(Game::WorldTime::Instance->SystemTimeEqualsServeTime);
+    EXPECT_EQ(game.Facade().GetIAPItemByKey("blackjack.chips1")->ActiveItem().Price(), "USD 0.99");
 
     // Once is all.
     LogCapture log;
@@ -68,10 +73,11 @@ TEST(ServiceFacade, StartsUpThroughItsStepsAndSaysSoInOrder) {
 TEST(ServiceFacade, ADuplicateTouchesNothing) {
     ServiceGame game;
     ZelmManager& first = game.Facade();
-    Engine::Object& copy =
+    const Engine::Ref<Engine::Object> copy =
         game.game.App.Scenes.Root().Instantiate([](Engine::Object& object) { object.Add<ZelmManager>(); });
+    EXPECT_TRUE(copy->IsDestroyed());
     EXPECT_TRUE(game.Started());
-    EXPECT_TRUE(copy.IsDestroyed());
+    EXPECT_FALSE(copy);
     EXPECT_EQ(ZelmManager::I.Get(), &first);
     // The connection is still followed by the first.
     EXPECT_TRUE(first.InternetInfo().IsConneceted);
@@ -125,6 +131,44 @@ TEST(ServiceFacade, ALateConnectivityResultOnlyUpdatesTheConnection) {
     EXPECT_EQ(game.Facade().CurrentInitState(), State::Finished);
     EXPECT_EQ(game.Facade().GetInitializationProgress(), 100);
     EXPECT_EQ(story.events.back(), "internet online");
+}
+
+/// The game's resources with other service settings.
+class OtherSettings {
+public:
+    explicit OtherSettings(std::string_view settings) {
+        const std::filesystem::path shipped = Desktop::Folders::Resources();
+        for (const char* folder : {"art", "fonts", "sound"}) {
+            std::filesystem::create_directory_symlink(shipped / folder, resources.Path() / folder);
+        }
+        std::filesystem::create_directory(resources.Path() / "data");
+        for (const auto& entry : std::filesystem::directory_iterator(shipped / "data")) {
+            if (entry.path().filename() == "ZelmSDKID.json") continue;
+            std::filesystem::create_symlink(std::filesystem::canonical(entry.path()),
+                                            resources.Path() / "data" / entry.path().filename());
+        }
+        if (!settings.empty()) Testing::WriteFile(resources.Path() / "data/ZelmSDKID.json", settings);
+    }
+
+    const std::filesystem::path& Path() const { return resources.Path(); }
+
+private:
+    Testing::TemporaryFolder resources;
+};
+
+TEST(ServiceFacade, GoesOnWithDefaultsForSettingsThatAreMissing) {
+    for (const std::string_view settings : {std::string_view(), std::string_view(R"({"analyticsAndroidID": 7})")}) {
+        const OtherSettings resources(settings);
+        LogCapture log;
+        ServiceGame game({}, ZelmManager::LogLevel::Verbose, resources.Path());
+        EXPECT_TRUE(game.WaitUntil([&] { return game.Facade().IsInitialized(); }, 1)) << settings;
+        EXPECT_TRUE(log.Contains(settings.empty() ? "cannot be read; the defaults are used"
+                                                  : "The setting adsSdkKey is missing"))
+            << settings;
+        // Without an id the analytics service stays unstarted, and start-up does not wait for it.
+        EXPECT_TRUE(log.Contains("Analytics not inited, missing ID")) << settings;
+        EXPECT_EQ(game.Facade().AdsManager().CurrentGap(), 180) << settings;
+    }
 }
 
 TEST(ServiceFacade, LogsByItsLevelAndLooksItemsUp) {

@@ -14,18 +14,19 @@
 
 namespace Testing {
 
-/// The real game with the settings given, its service layer started as the splash starts it, with a catalogue of
-/// a chip pack on sale and the rules pack.
+/// The real game at the London table with the settings given, its service layer started as the splash starts it,
+/// with a catalogue of a chip pack on sale and the rules pack.
 class ServiceGame {
 public:
     using ZelmManager = Zelmor::Sdk::ZelmManager;
 
     explicit ServiceGame(Platform::Settings settings = {},
-                         ZelmManager::LogLevel logLevel = ZelmManager::LogLevel::Error)
-        : game(save, preferences, chance, {1280, 720}, Desktop::Folders::Resources(), std::move(settings)) {
+                         ZelmManager::LogLevel logLevel = ZelmManager::LogLevel::Error,
+                         std::filesystem::path resources = Desktop::Folders::Resources())
+        : game(save, preferences, chance, {1280, 720}, std::move(resources), std::move(settings)) {
         Scenes::Boot(game.App);
         Start(logLevel);
-        game.App.Launch(Scenes::FirstScene);
+        game.App.Launch("Gameplay");
     }
 
     /// For a facade that has not started yet.

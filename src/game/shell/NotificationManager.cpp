@@ -8,12 +8,8 @@ void NotificationManager::OnCreate() {
     BecomeInstance(Instance, *this);
 }
 
-void NotificationManager::CreateNotifications() {
-    Log::Info("There are no reminders to schedule yet");
-}
+void NotificationManager::CreateNotifications() {}
 
-void NotificationManager::RemoveAllNotifications() {
-    Log::Info("There are no reminders to cancel yet");
-}
+void NotificationManager::RemoveAllNotifications() {}
 
 }  // namespace Game

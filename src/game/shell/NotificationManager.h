@@ -6,7 +6,7 @@ namespace Game {
 
 /// The game's own reminders, scheduled while it is away and cancelled when it comes back. One lives for the
 /// whole run. The reminders come with the desktop's notifications; until then there is nothing to schedule or
-/// cancel, and both calls say so in the log.
+/// cancel.
 class NotificationManager : public Component {
 public:
     static inline Ref<NotificationManager> Instance;

@@ -29,10 +29,6 @@ SaveSystem& Save() {
     return *SaveSystem::Instance;
 }
 
-bool Trusted() {
-    return WorldTime::Instance && WorldTime::Instance->SystemTimeEqualsServeTime;
-}
-
 template <class T>
 T* OnSceneManager(std::string_view scene) {
     if (App::Current().Scenes.ActiveName() != scene) return nullptr;
@@ -139,30 +135,30 @@ void WorldTime::GetVipResetDate(bool resetWithAnyIAP) {
 }
 
 void WorldTime::GetLuckyWheelResetDate() {
-    if (!Trusted()) return;
+    if (!SystemTimeEqualsServeTime) return;
     SetMoment(Save().resetLuckyWheelTicks, hours(GameEconomy::BronzeLuckyTimerHours),
               "Nastaveny novy lucky wheel reset date BRONZE ");
 }
 
 void WorldTime::GetLuckySilverResetDate() {
-    if (!Trusted()) return;
+    if (!SystemTimeEqualsServeTime) return;
     SetMoment(Save().resetLuckySilverTicks, minutes(GameEconomy::SilverLuckyTimerMinutes),
               "Nastaveny novy lucky wheel reset date Silver ");
 }
 
 void WorldTime::GetOutOfChipsResetDate() {
-    if (!Trusted()) return;
+    if (!SystemTimeEqualsServeTime) return;
     SetMoment(Save().resetOutOfChipsTicks, seconds(std::llround(GameEconomy::OutOfChipsOpenIn * 3'600)),
               "Nastaveny novy out of chips reset date");
 }
 
 void WorldTime::GetRateUsResetDate() {
-    if (!Trusted()) return;
+    if (!SystemTimeEqualsServeTime) return;
     SetMoment(Save().resetRateUsTicks, minutes(GameEconomy::RateUsOpen[2]), "Nastaveny novy rate us reset date");
 }
 
 void WorldTime::GetStarterPackResetDate() {
-    if (!Trusted()) return;
+    if (!SystemTimeEqualsServeTime) return;
     SetMoment(Save().resetStarterPackTicks, minutes(GameEconomy::StarterPackMinutes),
               "Nastaveny novy starter pack reset date");
 }
@@ -172,7 +168,7 @@ void WorldTime::ForceOpenStarterPackAfterTime() {
 }
 
 void WorldTime::GetGoldenPackResetDate() {
-    if (!Trusted()) return;
+    if (!SystemTimeEqualsServeTime) return;
     SetMoment(Save().resetGoldenPackTicks, minutes(GameEconomy::GoldenPackMinutes),
               "Nastaveny novy golden pack reset date");
 }
