@@ -62,6 +62,9 @@ protected:
 
     TemporaryFolder home;
     ScopedVariable data{"XDG_DATA_HOME", home.Path().c_str()};
+    ScopedVariable config{"XDG_CONFIG_HOME", (home.Path() / "config").c_str()};
+    ScopedVariable state{"XDG_STATE_HOME", (home.Path() / "state").c_str()};
+    ScopedVariable cache{"XDG_CACHE_HOME", (home.Path() / "cache").c_str()};
     ScopedVariable audio{"SDL_AUDIODRIVER", "none"};
     ScopedVariable video{"SDL_VIDEODRIVER", nullptr};
     ScopedVariable wayland{"WAYLAND_DISPLAY", "none"};
