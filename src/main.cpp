@@ -12,16 +12,11 @@
 #include "desktop/SettingsFile.h"
 #include "desktop/SqliteStore.h"
 #include "desktop/SystemClock.h"
-#include "desktop/WebCloudServices.h"
-#include "desktop/WebConnectivity.h"
-#include "desktop/WebTimeService.h"
 #include "engine/App.h"
+#include "outside/OutsideServices.h"
 #include "platform/Log.h"
 #include "platform/StartupError.h"
 #include "scenes/Boot.h"
-#include "standins/AlwaysOnline.h"
-#include "standins/ClockTimeService.h"
-#include "standins/LocalCloudServices.h"
 #include "standins/PriceList.h"
 
 namespace {
@@ -76,28 +71,6 @@ void Play(SdlWindow& window, Engine::App& app) {
     }
 }
 
-// The outside services are the built-in stand-ins unless a setting gives the address of the real one.
-
-std::unique_ptr<Platform::Connectivity> ChooseConnectivity(const Platform::Settings& settings, Platform::Web& web) {
-    const std::string url = settings.Get("ConnectivityUrl");
-    if (url.empty()) return std::make_unique<Standins::AlwaysOnline>();
-    return std::make_unique<Desktop::WebConnectivity>(web, url);
-}
-
-std::unique_ptr<Platform::TimeService> ChooseTimeService(const Platform::Settings& settings, Platform::Web& web,
-                                                         const Platform::Clock& clock) {
-    const std::string url = settings.Get("TimeServiceUrl");
-    if (url.empty()) return std::make_unique<Standins::ClockTimeService>(clock);
-    return std::make_unique<Desktop::WebTimeService>(web, url);
-}
-
-std::unique_ptr<Platform::CloudServices> ChooseCloudServices(const Platform::Settings& settings, Platform::Web& web) {
-    const std::string url = settings.Get("RemoteConfigUrl");
-    if (url.empty())
-        return std::make_unique<Standins::LocalCloudServices>(Desktop::Folders::Config() / "remote-config.json");
-    return std::make_unique<Desktop::WebCloudServices>(web, url, Desktop::Folders::Cache() / "remote-config.json");
-}
-
 }  // namespace
 
 int main(int argumentCount, char** arguments) try {
@@ -117,14 +90,14 @@ int main(int argumentCount, char** arguments) try {
     Engine::Random chance(SystemSeed());
     const Platform::Settings settings =
         Desktop::ReadSettings(resources / "data/settings.json", Desktop::Folders::Config() / "settings.json");
-    const std::unique_ptr<Platform::Connectivity> connectivity = ChooseConnectivity(settings, web);
-    const std::unique_ptr<Platform::TimeService> time = ChooseTimeService(settings, web, clock);
-    const std::unique_ptr<Platform::CloudServices> cloud = ChooseCloudServices(settings, web);
+    const Outside::Services outside(settings, web, clock,
+                                    {.remoteConfiguration = Desktop::Folders::Config() / "remote-config.json",
+                                     .remoteConfigurationCache = Desktop::Folders::Cache() / "remote-config.json"});
     Standins::PriceList products(resources / "data/prices.json");
     Desktop::JournalTracking tracking(Desktop::Folders::State() / "events.jsonl", clock);
 
-    Engine::App app({graphics, fonts, audio, clock, device, web, save, preferences, *connectivity, *time, *cloud,
-                     products, tracking, settings, resources},
+    Engine::App app({graphics, fonts, audio, clock, device, web, save, preferences, *outside.connectivity,
+                     *outside.time, *outside.cloud, products, tracking, settings, resources},
                     chance, SizeOf(window));
     Scenes::Boot(app);
     app.Launch(Scenes::FirstScene);

@@ -13,21 +13,6 @@ WebCloudServices::WebCloudServices(Platform::Web& web, std::string url, std::fil
 
 WebCloudServices::~WebCloudServices() = default;
 
-void WebCloudServices::Initialise(const std::string&, Done done) {
-    if (state == State::Uninitialised) state = State::Initialising;
-    pending.push_back([this, done = std::move(done)] {
-        state = State::Initialised;
-        done({});
-    });
-}
-
-void WebCloudServices::SignInAnonymously(Done done) {
-    pending.push_back([this, done = std::move(done)] {
-        signedIn = true;
-        done({});
-    });
-}
-
 void WebCloudServices::FetchConfig(const std::string&, const std::string&) {
     web.Get(url, [weak = std::weak_ptr(self)](const Platform::WebAnswer& answer) {
         if (const auto services = weak.lock()) (*services)->Received(answer);
@@ -39,13 +24,13 @@ void WebCloudServices::Received(const Platform::WebAnswer& answer) {
     if (read.is_object()) {
         const std::string configuration = read.dump();
         Keep(configuration);
-        pending.push_back([this, configuration] { Answer(Origin::Remote, configuration); });
+        Later([this, configuration] { Answer(Origin::Remote, configuration); });
         return;
     }
     Platform::Log::Warning("The remote configuration could not be fetched: {}",
                            answer.ok ? "the answer is not a JSON object" : answer.error);
     const std::optional<std::string> cached = Cached();
-    pending.push_back([this, cached] { Answer(cached ? Origin::Cached : Origin::Default, cached.value_or("{}")); });
+    Later([this, cached] { Answer(cached ? Origin::Cached : Origin::Default, cached.value_or("{}")); });
 }
 
 std::optional<std::string> WebCloudServices::Cached() const {
@@ -78,10 +63,6 @@ void WebCloudServices::Keep(const std::string& configuration) {
     if (error)
         Platform::Log::Warning("The remote configuration cannot be cached in {}: {}", cacheFile.string(),
                                error.message());
-}
-
-void WebCloudServices::Poll() {
-    for (const auto& answer : std::exchange(pending, {})) answer();
 }
 
 }  // namespace Desktop

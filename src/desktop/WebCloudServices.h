@@ -13,18 +13,13 @@ namespace Desktop {
 
 /// The remote configuration from a GET of one address; the player is signed in at once. A good answer, a JSON
 /// object, is kept in the cache, which answers in its place when a later fetch fails.
-class WebCloudServices : public Platform::CloudServices {
+class WebCloudServices : public Platform::LocalAccountCloudServices {
 public:
     /// Without a cache file the last good answer is kept for this run only.
     WebCloudServices(Platform::Web& web, std::string url, std::filesystem::path cacheFile);
     ~WebCloudServices() override;
 
-    void Initialise(const std::string& environment, Done done) override;
-    State GetState() const override { return state; }
-    bool IsSignedIn() const override { return signedIn; }
-    void SignInAnonymously(Done done) override;
     void FetchConfig(const std::string& userAttributes, const std::string& appAttributes) override;
-    void Poll() override;
 
 private:
     void Received(const Platform::WebAnswer& answer);
@@ -35,9 +30,6 @@ private:
     const std::string url;
     const std::filesystem::path cacheFile;
     std::optional<std::string> kept;
-    State state = State::Uninitialised;
-    bool signedIn = false;
-    std::vector<std::function<void()>> pending;
     /// Lets a web answer that comes after this has gone find nothing.
     std::shared_ptr<WebCloudServices*> self;
 };

@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Platform {
 
@@ -48,6 +50,38 @@ protected:
 private:
     std::map<int, Fetched> listeners;
     int lastListener = 0;
+};
+
+/// Cloud services whose account needs no server: it starts, and signs the player in, at the next poll.
+class LocalAccountCloudServices : public CloudServices {
+public:
+    void Initialise(const std::string&, Done done) override {
+        if (state == State::Uninitialised) state = State::Initialising;
+        Later([this, done = std::move(done)] {
+            state = State::Initialised;
+            done({});
+        });
+    }
+    State GetState() const override { return state; }
+    bool IsSignedIn() const override { return signedIn; }
+    void SignInAnonymously(Done done) override {
+        Later([this, done = std::move(done)] {
+            signedIn = true;
+            done({});
+        });
+    }
+    void Poll() override {
+        for (const auto& answer : std::exchange(pending, {})) answer();
+    }
+
+protected:
+    /// Runs `answer` at the next poll.
+    void Later(std::function<void()> answer) { pending.push_back(std::move(answer)); }
+
+private:
+    State state = State::Uninitialised;
+    bool signedIn = false;
+    std::vector<std::function<void()>> pending;
 };
 
 }  // namespace Platform

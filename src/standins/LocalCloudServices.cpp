@@ -8,23 +8,8 @@
 
 namespace Standins {
 
-void LocalCloudServices::Initialise(const std::string&, Done done) {
-    if (state == State::Uninitialised) state = State::Initialising;
-    pending.push_back([this, done = std::move(done)] {
-        state = State::Initialised;
-        done({});
-    });
-}
-
-void LocalCloudServices::SignInAnonymously(Done done) {
-    pending.push_back([this, done = std::move(done)] {
-        signedIn = true;
-        done({});
-    });
-}
-
 void LocalCloudServices::FetchConfig(const std::string&, const std::string&) {
-    pending.push_back([this] {
+    Later([this] {
         Origin origin = Origin::Default;
         std::string configuration = "{}";
         if (std::ifstream in(file); in) {
@@ -40,10 +25,6 @@ void LocalCloudServices::FetchConfig(const std::string&, const std::string&) {
         }
         Answer(origin, configuration);
     });
-}
-
-void LocalCloudServices::Poll() {
-    for (const auto& answer : std::exchange(pending, {})) answer();
 }
 
 }  // namespace Standins

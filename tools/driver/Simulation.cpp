@@ -55,38 +55,18 @@ std::vector<TouchTarget*> ControlsOn(const Stage& stage) {
     return controls;
 }
 
-std::unique_ptr<Platform::Connectivity> ChooseConnectivity(const Platform::Settings& settings, Platform::Web& web,
-                                                           Desktop::WebConnectivity::Seconds now) {
-    const std::string url = settings.Get("ConnectivityUrl");
-    if (url.empty()) return std::make_unique<Standins::AlwaysOnline>();
-    return std::make_unique<Desktop::WebConnectivity>(web, url, std::move(now));
-}
-
-std::unique_ptr<Platform::TimeService> ChooseTimeService(const Platform::Settings& settings, Platform::Web& web,
-                                                         const Platform::Clock& clock) {
-    const std::string url = settings.Get("TimeServiceUrl");
-    if (url.empty()) return std::make_unique<Standins::ClockTimeService>(clock);
-    return std::make_unique<Desktop::WebTimeService>(web, url);
-}
-
-std::unique_ptr<Platform::CloudServices> ChooseCloudServices(const Platform::Settings& settings, Platform::Web& web) {
-    const std::string url = settings.Get("RemoteConfigUrl");
-    if (url.empty()) return std::make_unique<Standins::LocalCloudServices>("");
-    return std::make_unique<Desktop::WebCloudServices>(web, url, "");
-}
-
 }  // namespace
 
 Simulation::Simulation(Platform::Store& save, Platform::Store& preferences, Random& chance, Vec2 screenSize,
                        std::filesystem::path resources, Platform::Settings settings)
     : Settings(std::move(settings)),
       // Rate limits follow the simulated time, so that they do not depend on how fast the host runs.
-      Connectivity(ChooseConnectivity(Settings, Web, [this] { return App.Time(); })),
-      Time(ChooseTimeService(Settings, Web, Clock)),
-      Cloud(ChooseCloudServices(Settings, Web)),
+      // The rate limits follow the game's time, and the remote configuration is cached for this run only.
+      Outside(Settings, Web, Clock,
+              {.remoteConfiguration = {}, .remoteConfigurationCache = {}, .now = [this] { return App.Time(); }}),
       Products(resources / "data/prices.json"),
-      App({Graphics, Fonts, Audio, Clock, Device, Web, save, preferences, *Connectivity, *Time, *Cloud, Products,
-           Tracking, Settings, resources},
+      App({Graphics, Fonts, Audio, Clock, Device, Web, save, preferences, *Outside.connectivity, *Outside.time,
+           *Outside.cloud, Products, Tracking, Settings, resources},
           chance, screenSize) {}
 
 void Simulation::Frame() {

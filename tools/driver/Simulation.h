@@ -4,16 +4,11 @@
 #include "desktop/Folders.h"
 #include "desktop/FreeTypeFonts.h"
 #include "desktop/SdlGraphics.h"
-#include "desktop/WebCloudServices.h"
-#include "desktop/WebConnectivity.h"
-#include "desktop/WebTimeService.h"
 #include "engine/App.h"
 #include "engine/ui/TouchTarget.h"
+#include "outside/OutsideServices.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
-#include "standins/AlwaysOnline.h"
-#include "standins/ClockTimeService.h"
-#include "standins/LocalCloudServices.h"
 #include "standins/MemoryTracking.h"
 #include "standins/PriceList.h"
 #include "standins/SilentAudio.h"
@@ -62,9 +57,7 @@ public:
     Desktop::FreeTypeFonts Fonts;
     Desktop::CurlWeb Web;
     Platform::Settings Settings;
-    const std::unique_ptr<Platform::Connectivity> Connectivity;
-    const std::unique_ptr<Platform::TimeService> Time;
-    const std::unique_ptr<Platform::CloudServices> Cloud;
+    Outside::Services Outside;
     Standins::PriceList Products;
     Standins::MemoryTracking Tracking;
     Engine::App App;
