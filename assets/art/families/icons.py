@@ -12,16 +12,24 @@ from shapes import (
 CARD_RED = "#cf1f32"
 
 
-def glyph(*stencil):
-    """Paints a stencil, in which white is ink and black cuts it away, and gives it a dark edge and a shadow."""
+def inked(size, edging, *stencil):
+    """Cream ink in the shape of a stencil, in which white is ink and black cuts it away, with a dark edge and a
+    shadow below. `edging` is (edge blur, edge colour, shadow blur, shadow drop, the gradient's stops, its opacity)."""
+    edge_blur, colour, shadow_blur, drop, (light, middle, dark), opacity = edging
     edge = effect(
-        '<feGaussianBlur in="SourceAlpha" stdDeviation="1.3"/>'
-        '<feColorMatrix values="0 0 0 0 0.04 0 0 0 0 0.06 0 0 0 0 0.16 0 0 0 6 -0.45" result="edge"/>'
-        '<feGaussianBlur stdDeviation="0.9"/><feOffset dy="2"/>'
+        f'<feGaussianBlur in="SourceAlpha" stdDeviation="{edge_blur}"/>'
+        f'<feColorMatrix values="{colour}" result="edge"/>'
+        f'<feGaussianBlur stdDeviation="{shadow_blur}"/><feOffset dy="{drop}"/>'
         '<feMerge><feMergeNode/><feMergeNode in="edge"/></feMerge>'
     )
-    ink = box(0, 0, 72, 72, 0, down((0.2, WHITE), (0.5, CREAM), (0.9, "#e6d3a6")), mask=mask(*stencil))
-    return sprite(72, 72, group(ink, filter=edge, opacity=0.72), ink)
+    ink = box(0, 0, size, size, 0, down((light, WHITE), (middle, CREAM), (dark, "#e6d3a6")), mask=mask(*stencil))
+    return group(ink, filter=edge, opacity=opacity) + ink
+
+
+def glyph(*stencil):
+    """Paints a stencil, and gives it a dark edge and a shadow."""
+    edging = (1.3, "0 0 0 0 0.04 0 0 0 0 0.06 0 0 0 0 0.16 0 0 0 6 -0.45", 0.9, 2, (0.2, 0.5, 0.9), 0.72)
+    return sprite(72, 72, inked(72, edging, *stencil))
 
 
 def solid(outline, rounding=4):
@@ -228,15 +236,8 @@ def notice(*picture):
 
 
 def cream(*stencil):
-    """Cream ink in the shape of a stencil, with a dark edge and a shadow below."""
-    edge = effect(
-        '<feGaussianBlur in="SourceAlpha" stdDeviation="2"/>'
-        '<feColorMatrix values="0 0 0 0 0.02 0 0 0 0 0.03 0 0 0 0 0.1 0 0 0 6 -0.4" result="edge"/>'
-        '<feGaussianBlur stdDeviation="2"/><feOffset dy="4"/>'
-        '<feMerge><feMergeNode/><feMergeNode in="edge"/></feMerge>'
-    )
-    ink = box(0, 0, 220, 220, 0, down((0.25, WHITE), (0.5, CREAM), (0.8, "#e6d3a6")), mask=mask(*stencil))
-    return group(ink, filter=edge, opacity=0.8) + ink
+    """Cream ink in the shape of a stencil, at the size of the large icons."""
+    return inked(220, (2, "0 0 0 0 0.02 0 0 0 0 0.03 0 0 0 0 0.1 0 0 0 6 -0.4", 2, 4, (0.25, 0.5, 0.8), 0.8), *stencil)
 
 
 def no_connection():
