@@ -1,8 +1,8 @@
 #include "engine/text/Text.h"
 #include "game/shell/Splash.h"
 #include "scenes/Boot.h"
-#include "support/TableTest.h"
 #include "standins/MemoryStore.h"
+#include "support/TableTest.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -33,7 +33,7 @@ TEST(Startup, AFirstRunSpeaksTheDevicesLanguageAndKeepsIt) {
         const char* language;
     };
     for (const auto& [device, index, language] : {Case{"pt", 3, "Portuguese (Brazil)"}, Case{"ru", 8, "Russian"},
-                                                   Case{"ja", 0, "English"}, Case{"de", 2, "German"}}) {
+                                                  Case{"ja", 0, "English"}, Case{"de", 2, "German"}}) {
         Standins::MemoryStore save, preferences;
         Engine::Random chance(1);
         Drive::Simulation game(save, preferences, chance);
