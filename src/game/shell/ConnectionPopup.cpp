@@ -9,7 +9,10 @@
 namespace Game {
 
 void ConnectionPopup::OnEnable() {
-    Zelmor::Sdk::ZelmManager::I->InternetStatusChanged.Add(this, &ConnectionPopup::stateChange);
+    Zelmor::Sdk::ZelmManager& services = *Zelmor::Sdk::ZelmManager::I;
+    services.InternetStatusChanged.Add(this, &ConnectionPopup::stateChange);
+    // A scene that opens while the device is already offline hears of no change, so it asks.
+    if (services.IsInitialized() && !services.InternetInfo().IsConneceted) ConnectionLost();
 }
 
 void ConnectionPopup::OnDisable() {

@@ -95,7 +95,12 @@ Zelmor::Sdk::IAPItems MakeCatalogue() {
 void SdksInitialization::OnStart() {
     Log::Info("Initing SDK...");
     Log::Info("Internet state: unknown");
-    if (!SaveSystem::Instance->TermsAgreed) SetLanguage();
+    if (!SaveSystem::Instance->TermsAgreed) {
+        SetLanguage();
+    } else {
+        // Until there is a settings screen to apply it, the saved language is applied here.
+        ApplySavedLanguage();
+    }
     PreloadScene();
     InitZelmorSDK();
 }
@@ -113,8 +118,13 @@ void SdksInitialization::SetLanguage() {
     if (const auto known = std::ranges::find(LanguageCodes, device.substr(0, 2)); known != LanguageCodes.end()) {
         save.Language = static_cast<int32_t>(known - LanguageCodes.begin());
     }
-    if (save.Language < 0 || save.Language >= std::ssize(GameEconomy::ListOfStringLanguage)) return;
-    const std::string_view name = GameEconomy::ListOfStringLanguage[save.Language];
+    ApplySavedLanguage();
+}
+
+void SdksInitialization::ApplySavedLanguage() {
+    const int32_t index = SaveSystem::Instance->Language;
+    if (index < 0 || index >= std::ssize(GameEconomy::ListOfStringLanguage)) return;
+    const std::string_view name = GameEconomy::ListOfStringLanguage[index];
     Localisation& texts = App::Current().Localisation;
     if (std::ranges::count(texts.Languages(), name) > 0) texts.SetLanguage(name);
 }

@@ -59,6 +59,7 @@ public:
 
 private:
     void SetLanguage();
+    void ApplySavedLanguage();
     void PreloadScene();
     Routine LoadingScene(std::string sceneName);
     void InitZelmorSDK();

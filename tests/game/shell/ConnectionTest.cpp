@@ -1,3 +1,4 @@
+#include "sdk/ZelmManager.h"
 #include "support/LoopbackServer.h"
 #include "support/TableTest.h"
 
@@ -59,6 +60,20 @@ TEST_F(Connection, TheLobbyCoversItselfWhileOfflineAndOpensNoTable) {
     EXPECT_TRUE(Within(3, [&] { return driver->Game.App.Scenes.Root().Find("ConnectionOverlay") == nullptr; }));
     Do("tap Table0");
     EXPECT_TRUE(Within(2, [&] { return Scene() == "Gameplay"; }));
+}
+
+TEST_F(Connection, ALobbyThatOpensOfflineSaysSoAtOnce) {
+    server.Answer("/probe", "{}");
+    Start({"TermsAgreed=1"});
+    ASSERT_TRUE(Within(10, [&] { return Scene() == "Menu"; }));
+    Do("tap Table0");
+    ASSERT_TRUE(Within(2, [&] { return Scene() == "Gameplay"; }));
+    server.Forget("/probe");
+    ASSERT_TRUE(Within(15, [&] { return !Zelmor::Sdk::ZelmManager::I->InternetInfo().IsConneceted; }));
+    Play("Pause");
+    Do("tap Leave");
+    ASSERT_TRUE(Within(2, [&] { return Scene() == "Menu"; }));
+    EXPECT_TRUE(Within(2, [&] { return Says("No connection"); }));
 }
 
 }  // namespace

@@ -46,6 +46,19 @@ TEST(Startup, AFirstRunSpeaksTheDevicesLanguageAndKeepsIt) {
     }
 }
 
+TEST(Startup, ALaterRunSpeaksTheSavedLanguageWhateverTheDevicesIs) {
+    Standins::MemoryStore save, preferences;
+    for (const char* device : {"de", "en"}) {
+        Engine::Random chance(1);
+        Drive::Simulation game(save, preferences, chance);
+        game.Device.LanguageCode = device;
+        Scenes::Boot(game.App);
+        game.App.Launch(Scenes::FirstScene);
+        SceneAfterTheSplash(game);
+        EXPECT_EQ(game.App.Localisation.CurrentLanguage(), "German") << device;
+    }
+}
+
 TEST(Startup, TheBarOnlyEverGrows) {
     Standins::MemoryStore save, preferences;
     Engine::Random chance(1);
