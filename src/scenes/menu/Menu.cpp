@@ -49,7 +49,9 @@ void BuildMenu(Object& root) {
     manager.Add<LobbyMusic>();
 
     AddBackdrop(canvas.Child(0));
-    AddTableCards(front, manager);
+    Object& tables = AddTableCards(front, manager);
+    Object& bar = AddLobbyBar(front);
+    ArrangeLobbyBar(bar, tables);
     AddProfileHeader(front, manager);
     AddPopups(manager, front);
     // A table cannot be entered offline, so the lobby says when the connection goes.

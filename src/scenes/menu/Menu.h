@@ -9,11 +9,18 @@ void BuildMenu(Object& root);
 
 // Its parts. Each builds under `parent`, and fills the fields of the components on `manager`.
 
-inline constexpr float HeaderHeight = 150;
+inline constexpr float HeaderHeight = 150, BarHeight = 170;
 
 /// The player's avatar, name, balance and VIP level, along the top edge.
 void AddProfileHeader(Object& parent, Object& manager);
 /// The row of table cards below the header, with its two arrows.
-void AddTableCards(Object& parent, Object& manager);
+Object& AddTableCards(Object& parent, Object& manager);
+
+/// The bar of buttons along the bottom edge, to every screen of the lobby. Add its buttons, then arrange it.
+Object& AddLobbyBar(Object& parent);
+/// The next button of the bar, with its label below it.
+Button& AddLobbyBarButton(Object& bar, std::string name, std::string_view icon, std::string term);
+/// Spaces the buttons evenly, and takes room from the tables for them; a bar without buttons is hidden.
+void ArrangeLobbyBar(Object& bar, Object& tables);
 
 }  // namespace Scenes

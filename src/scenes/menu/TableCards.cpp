@@ -105,7 +105,7 @@ Object& AddCard(Object& content, Object& manager, int index) {
 
 }  // namespace
 
-void AddTableCards(Object& parent, Object& manager) {
+Object& AddTableCards(Object& parent, Object& manager) {
     // Between the header and the bottom edge.
     Object& row = parent.AddChild("Tables").Stretched();
     row.SizeDelta.y = -HeaderHeight;
@@ -133,6 +133,7 @@ void AddTableCards(Object& parent, Object& manager) {
     right.Owner().Anchored(Anchor::Right);
     right.OnClick.Add(&cards, &HighlightCard::ScrollRectButtonRight);
     fit.Right = right.Owner().Add<CanvasGroup>();
+    return row;
 }
 
 }  // namespace Scenes
