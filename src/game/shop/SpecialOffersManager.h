@@ -26,6 +26,9 @@ public:
     /// The player leaves the table; there is no offer to make first, so `onSkip` never runs.
     bool CanShowLeaveTableOffer() { return false; }
     void LeaveTableOfferPopupSpawn(std::function<void()> /*onSkip*/) {}
+
+    /// The rules-pack offer, which the rules screen closes at the table; empty while the scene has none.
+    Ref<Object> GameRulePackPopUp;
 };
 
 }  // namespace Game

@@ -75,7 +75,7 @@ void Betting::PrivateStandBtn() {
 void Betting::DoubleDownBtn() {
     Player* seat = SeatThatMayAct();
     if (!seat) return;
-    const bool rule = SaveSystem::Instance->RulesDoubleAfterSplit;
+    const bool rule = Get<Dealer>()->Rules().DoubleAfterSplit;
     if (seat->Split && !HouseRuleAllows(rule, "DoubleAfterSplit.NotAvailableNow", "DoubleDown.SplitOff")) return;
     Get<Tutorial>()->Report(Tutorial::Moment::StandOrDouble);
     GlowButton(false);
@@ -122,7 +122,7 @@ Routine Betting::SplitPair(Ref<Player> seat) {
 
 void Betting::SurrenderBtn() {
     if (!PlayerWhichBetting) return;
-    if (!HouseRuleAllows(SaveSystem::Instance->RulesSurrender, "Surrender.NotAvailableNow", "Surrender.Off")) return;
+    if (!HouseRuleAllows(Get<Dealer>()->Rules().Surrender, "Surrender.NotAvailableNow", "Surrender.Off")) return;
     Player* seat = SeatThatMayAct();
     if (!seat) return;
     if (!seat->SurrenderAvailable) return Toast(Translate("Surrender.NotAvailable"));

@@ -22,8 +22,8 @@ namespace {
 constexpr float BetweenCards = 0.5f, ResultsStay = 2, BetweenRounds = 1.5f;
 constexpr int StandsOn = 17;
 
-bool MustDraw(HandValue dealer) {
-    const bool hitsSoft17 = !SaveSystem::Instance->RulesDealer;
+bool MustDraw(HandValue dealer, const HouseRules& rules) {
+    const bool hitsSoft17 = !rules.DealerStandsOnSoft17;
     return dealer.Total < StandsOn || (dealer.Total == StandsOn && dealer.Soft && hitsSoft17);
 }
 
@@ -46,6 +46,10 @@ void Dealer::OnUpdate() {
 }
 
 void Dealer::StartRound() {
+    roundRules = HouseRules::Saved();
+    DealerShoe& shoe = *Get<DealerShoe>();
+    // A shoe of other decks or another reshuffle point than the rules now ask for is changed for a fresh one.
+    if (shoe.NeedsReshuffle() || !shoe.FilledUnder(roundRules)) shoe.NewPackOfCards();
     ListOfPlayersOnTableRound = ListOfPlayersOnTable;
     std::ranges::sort(ListOfPlayersOnTableRound, {}, [](const Ref<Player>& seat) { return seat->IndexOfPosOnTable; });
     for (const Ref<Player>& seat : ListOfPlayersOnTableRound) seat->ResetForRound();
@@ -160,7 +164,7 @@ void Dealer::UpdateCardsPoints() {
 
 void Dealer::DealerPlay() {
     const HandValue value = HandValue::Of(ListOfDealerCards);
-    if (MustDraw(value) && std::ranges::any_of(ListOfPlayersOnTableRound, HasLiveHand)) {
+    if (MustDraw(value, roundRules) && std::ranges::any_of(ListOfPlayersOnTableRound, HasLiveHand)) {
         Get<DealerShoe>()->GiveCard(Owner(), true);
     } else {
         Start(Evaluation(value));
@@ -190,8 +194,6 @@ Routine Dealer::NewRound() {
     co_await Seconds(BetweenRounds);
     Start(ShowInterstitialAfterTime());
     CountFinishedRound();
-    if (Get<DealerShoe>()->NeedsReshuffle()) Get<DealerShoe>()->NewPackOfCards();
-
     StartRound();
     if (Table::IsMultiplayer()) Start(Get<Table>()->MaySpawnNewBotAfterTime());
     ++SaveSystem::Instance->HandsCountRateUs;

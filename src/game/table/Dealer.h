@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/table/HandValue.h"
+#include "game/table/HouseRules.h"
 
 namespace Game {
 
@@ -38,12 +39,15 @@ public:
         return phase == RoundPhase::Dealing ? dealerState::placeingCards : dealerState::somethingElse;
     }
     bool ShowsAce() const;
+    /// The house rules of the round in play, or of the next one between rounds.
+    const HouseRules& Rules() const { return roundRules; }
 
     // The round: Dealer.cpp
 
+    void OnCreate() override { roundRules = HouseRules::Saved(); }
     void OnStart() override;
     void OnUpdate() override;
-    /// Opens the betting for everyone seated.
+    /// Takes up the house rules as they are now, and opens the betting for everyone seated.
     void StartRound();
     /// Lets the next seat bet or, when all have, deals.
     void PlayerPressedDeal();
@@ -84,6 +88,7 @@ private:
     void MoveCardsToWastePack();
 
     RoundPhase phase = RoundPhase::Idle;
+    HouseRules roundRules;
     RoutineHandle insuranceButtonMotion;
 };
 

@@ -31,8 +31,10 @@ const std::array<ScriptedDeal, 5> TutorialDeals{{
 
 void DealerShoe::NewPackOfCards() {
     Get<WastePack>()->ClearWastePack();
-    NumberOfDecks = SaveSystem::Instance->RulesNumberOfDecks;
-    ReshuffleAfter = SaveSystem::Instance->RulesReshuffleAfter;
+    // A shoe that runs down mid-round is filled again as the round began, not as the rules screen says now.
+    const HouseRules& rules = Get<Dealer>()->Rules();
+    NumberOfDecks = rules.NumberOfDecks;
+    ReshuffleAfter = rules.ReshuffleAfter;
     CardsLessthanReshuffle = static_cast<float>(NumberOfDecks * CardsInDeck) / 100 * static_cast<float>(ReshuffleAfter);
 
     auto& shoe = ListOfCardScriptablesTemporary;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/table/Card.h"
+#include "game/table/HouseRules.h"
 
 namespace Game {
 
@@ -26,8 +27,12 @@ public:
     int NumberOfDecks = 0, ReshuffleAfter = 0;
     float CardsLessthanReshuffle = 0;
 
+    /// Fills the shoe under the round's house rules.
     void NewPackOfCards();
     bool NeedsReshuffle() const;
+    bool FilledUnder(const HouseRules& rules) const {
+        return NumberOfDecks == rules.NumberOfDecks && ReshuffleAfter == rules.ReshuffleAfter;
+    }
     /// Sends a card to the dealer, or to the acting hand of the seat `ToWhoCardGoes`.
     /// `CallbackStand` runs once a seat has counted it.
     void GiveCard(Object& ToWhoCardGoes, bool ItsDealer, std::function<void()> CallbackStand = {});

@@ -63,8 +63,8 @@ void Player::Lose(SeatHand& which) {
 int64_t Player::Winnings(const SeatHand& which) const {
     const int64_t stake = Worth(which.ListOfCurrentlyBetChip);
     if (!which.ValueOfCards.IsBlackjack()) return stake;
-    return GameUtil::BlackjackWinnings(stake,
-                                       Bot ? Get<BotController>()->Bot->BlackjackPayout : GameUtil::BlackjackPayout());
+    return GameUtil::BlackjackWinnings(
+        stake, Bot ? Get<BotController>()->Bot->BlackjackPayout : DealerScript->Rules().BlackjackPayout());
 }
 
 void Player::Settle(SeatHand& which) {

@@ -5,7 +5,9 @@
 #include "game/shell/Profile.h"
 #include "game/shell/SoundManager.h"
 #include "game/shop/SpecialOffersManager.h"
+#include "game/table/GameRulesManager.h"
 #include "scenes/popups/Popups.h"
+#include "scenes/popups/RulesScreen.h"
 
 namespace Scenes {
 namespace {
@@ -51,6 +53,8 @@ void BuildMenu(Object& root) {
     AddBackdrop(canvas.Child(0));
     Object& tables = AddTableCards(front, manager);
     Object& bar = AddLobbyBar(front);
+    AddLobbyBarButton(bar, "Rules", "icons/check", "Rules.Button")
+        .OnClick.Add(&AddRulesScreen(front, manager), &GameRulesManager::OpenGameRulesButton);
     ArrangeLobbyBar(bar, tables);
     AddProfileHeader(front, manager);
     AddPopups(manager, front);

@@ -13,6 +13,8 @@
 #include "game/table/Table.h"
 #include "game/table/WastePack.h"
 #include "scenes/popups/Popups.h"
+#include "scenes/popups/RulesScreen.h"
+#include "scenes/table/PayTablePopup.h"
 
 namespace Scenes {
 
@@ -46,6 +48,8 @@ void BuildGameplay(Object& root, const TableData& data) {
     for (const BotScriptable& bot : data.Bots) table.BotsScriptableAll.push_back(&bot);
     AddPauseMenu(front, manager);
     AddPopups(manager, front);
+    AddRulesScreen(front, manager);
+    AddPayTable(front, manager);
 }
 
 }  // namespace Scenes

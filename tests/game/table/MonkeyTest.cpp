@@ -20,6 +20,8 @@ public:
         const RoundPhase phase = dealer.Phase();
         if (phase <= RoundPhase::Betting) {
             for (const auto& [position, seat] : std::exchange(seats, {})) Wealth += Gain(seat);
+            // The round that opens now plays the rules as they stand, whatever the rules screen does meanwhile.
+            if (phase == RoundPhase::Betting && previous != phase) rules = HouseRules::Saved();
             // Only a single-player table waits for a bet without end.
             const bool mayRest = phase == RoundPhase::Idle || !Table::IsMultiplayer();
             if (mayRest || previous != phase) RoundBegan = App::Current().Time();
@@ -91,13 +93,14 @@ private:
         const int mine = Total(hand.cards), theirs = Total(dealersCards);
         EXPECT_GE(theirs, 17) << "the dealer stopped short";
         if (IsNatural(dealersCards)) return IsNatural(hand.cards) ? 0 : -hand.stake;
-        if (IsNatural(hand.cards)) return hand.stake * 3 / 2;
+        if (IsNatural(hand.cards)) return rules.SixToFive ? hand.stake * 6 / 5 : hand.stake * 3 / 2;
         if (theirs > 21 || mine > theirs) return hand.stake;
         return mine == theirs ? 0 : -hand.stake;
     }
 
     Dealer& dealer;
     RoundPhase previous = RoundPhase::Idle;
+    HouseRules rules = HouseRules::Saved();
     std::map<int, Seat> seats;
     Values dealersCards;
 };

@@ -1,0 +1,51 @@
+#include "game/table/PayTable.h"
+
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "game/shell/BackBtnScreenManager.h"
+#include "game/shell/PopupMotion.h"
+#include "game/shop/SpecialOffersManager.h"
+#include "game/state/SaveSystem.h"
+#include "game/table/GameRulesManager.h"
+
+namespace Game {
+
+void PayTable::Open() {
+    BackBtnScreenManager::OpenScreen({this, &PayTable::Close});
+    SetPlayTable();
+    BuyBtnText->Set(Format("{0} {1}", Translate("Rules.Iap"), GameRulesManager::RulesPackPrice()));
+    PayTableContainer->Open();
+}
+
+void PayTable::Close() {
+    BackBtnScreenManager::CloseScreen({this, &PayTable::Close});
+    PayTableContainer->Close();
+}
+
+void PayTable::SetPlayTable() {
+    const SaveSystem& save = *SaveSystem::Instance;
+    const bool owned = save.RulesBlackjack;
+    if (glowLit != !owned) {
+        glowLit = !owned;
+        SurrenderGlow->Fade(*glowLit ? 1 : 0, 0.2f);
+    }
+    BuyBtn->SetActive(!owned);
+
+    BlackjackPayout->SetTerm(save.RulesPayout ? "Rules.Payout.Additional" : "Rules.Payout.Basic");
+    SurrenderPayout->SetTerm(owned && !save.RulesSurrender ? "PayTable.SurrenderOff" : "PayTable.SurrenderPays");
+    SurrenderPayout->Owner().SetActive(owned);
+}
+
+void PayTable::SurrenderBuyBtn() {
+    SpecialOffersManager& offers = *SceneManager->Get<SpecialOffersManager>();
+    // The offer says more of the pack; until the table has one, the button sells the pack itself.
+    if (offers.GameRulePackPopUp) return offers.GameRulePackButton();
+    SceneManager->Get<GameRulesManager>()->BuyRulesPack();
+}
+
+void PayTable::OpenRules() {
+    Close();
+    SceneManager->Get<GameRulesManager>()->OpenGameRulesButton();
+}
+
+}  // namespace Game
