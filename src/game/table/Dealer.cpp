@@ -46,10 +46,6 @@ void Dealer::OnUpdate() {
 }
 
 void Dealer::StartRound() {
-    roundRules = HouseRules::Saved();
-    DealerShoe& shoe = *Get<DealerShoe>();
-    // A shoe of other decks or another reshuffle point than the rules now ask for is changed for a fresh one.
-    if (shoe.NeedsReshuffle() || !shoe.FilledUnder(roundRules)) shoe.NewPackOfCards();
     ListOfPlayersOnTableRound = ListOfPlayersOnTable;
     std::ranges::sort(ListOfPlayersOnTableRound, {}, [](const Ref<Player>& seat) { return seat->IndexOfPosOnTable; });
     for (const Ref<Player>& seat : ListOfPlayersOnTableRound) seat->ResetForRound();
@@ -82,8 +78,17 @@ void Dealer::PlayerPressedDeal() {
     Start(PlaceCards());
 }
 
+void Dealer::TakeUpHouseRules() {
+    roundRules = HouseRules::Saved();
+    DealerShoe& shoe = *Get<DealerShoe>();
+    // Other decks or another reshuffle point than the rules now ask for need a fresh shoe.
+    if (!shoe.FilledUnder(roundRules)) shoe.NewPackOfCards();
+    Get<Table>()->PrintRules(roundRules);
+}
+
 Routine Dealer::PlaceCards() {
     phase = RoundPhase::Dealing;
+    TakeUpHouseRules();
     for (int pass = 0; pass < 2; ++pass) {
         for (const Ref<Player>& seat : ListOfPlayersOnTableRound) {
             Get<DealerShoe>()->GiveCard(seat->Owner(), false);
@@ -194,6 +199,8 @@ Routine Dealer::NewRound() {
     co_await Seconds(BetweenRounds);
     Start(ShowInterstitialAfterTime());
     CountFinishedRound();
+    if (Get<DealerShoe>()->NeedsReshuffle()) Get<DealerShoe>()->NewPackOfCards();
+
     StartRound();
     if (Table::IsMultiplayer()) Start(Get<Table>()->MaySpawnNewBotAfterTime());
     ++SaveSystem::Instance->HandsCountRateUs;

@@ -39,7 +39,8 @@ public:
         return phase == RoundPhase::Dealing ? dealerState::placeingCards : dealerState::somethingElse;
     }
     bool ShowsAce() const;
-    /// The house rules of the round in play, or of the next one between rounds.
+    /// The house rules of the hand in play, or of the last one. They are taken up as the cards are dealt, so that a
+    /// change made meanwhile waits for the next deal.
     const HouseRules& Rules() const { return roundRules; }
 
     // The round: Dealer.cpp
@@ -47,7 +48,7 @@ public:
     void OnCreate() override { roundRules = HouseRules::Saved(); }
     void OnStart() override;
     void OnUpdate() override;
-    /// Takes up the house rules as they are now, and opens the betting for everyone seated.
+    /// Opens the betting for everyone seated.
     void StartRound();
     /// Lets the next seat bet or, when all have, deals.
     void PlayerPressedDeal();
@@ -69,6 +70,7 @@ public:
 private:
     enum class Panel { None, Betting, Playing };
 
+    void TakeUpHouseRules();
     Routine PlaceCards();
     Routine PlayerTurn();
     Player* SeatAfter(const Player& seat) const;

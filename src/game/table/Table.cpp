@@ -57,15 +57,18 @@ void Table::Dress() {
     DealerChips->Sprite = city.DealerChips;
     chipScroll->ScrollTo(city.RackPosition, 0.3f);
 
-    const SaveSystem& save = *SaveSystem::Instance;
-    const RulesPrint& print = RulesPrints[2 * save.RulesPayout + !save.RulesDealer];
-    TableInfoText->SetTerm(print.payout);
-    TableInfoDealerText->SetTerm(print.dealer);
+    PrintRules(HouseRules::Saved());
 
     SoundManager& sound = *SoundManager::Instance;
     const std::array loops{sound.londonLoop, sound.monteCarloLoop, sound.vegasLoop,
                            sound.renoLoop,   sound.singapureLoop,  sound.macauLoop};
     sound.MusicStop(loops.at(TableNumber));
+}
+
+void Table::PrintRules(const HouseRules& rules) {
+    const RulesPrint& print = RulesPrints[2 * rules.SixToFive + !rules.DealerStandsOnSoft17];
+    TableInfoText->SetTerm(print.payout);
+    TableInfoDealerText->SetTerm(print.dealer);
 }
 
 Player& Table::NewSeat(int position) {

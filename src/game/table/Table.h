@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/table/BotScriptable.h"
+#include "game/table/HouseRules.h"
 
 namespace Game {
 
@@ -58,6 +59,8 @@ public:
     Routine MaySpawnNewBotAfterTime();
     /// The seat at `position` has gone.
     void Vacate(int position);
+    /// Letters the payout and the dealer's rule on the felt.
+    void PrintRules(const HouseRules& rules);
 
 private:
     void Dress();

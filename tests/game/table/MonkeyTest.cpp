@@ -20,12 +20,13 @@ public:
         const RoundPhase phase = dealer.Phase();
         if (phase <= RoundPhase::Betting) {
             for (const auto& [position, seat] : std::exchange(seats, {})) Wealth += Gain(seat);
-            // The round that opens now plays the rules as they stand, whatever the rules screen does meanwhile.
-            if (phase == RoundPhase::Betting && previous != phase) rules = HouseRules::Saved();
+
             // Only a single-player table waits for a bet without end.
             const bool mayRest = phase == RoundPhase::Idle || !Table::IsMultiplayer();
             if (mayRest || previous != phase) RoundBegan = App::Current().Time();
         } else {
+            // The hand dealt now plays the rules as they stand, whatever the rules screen does meanwhile.
+            if (previous <= RoundPhase::Betting) rules = HouseRules::Saved();
             for (auto& [position, seat] : seats) {
                 const bool seated = std::ranges::count(dealer.ListOfPlayersOnTableRound, seat.player) > 0;
                 if (!seated && previous < RoundPhase::Results) seat.walkedOut = true;
