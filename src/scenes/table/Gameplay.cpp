@@ -13,6 +13,7 @@
 #include "game/table/Table.h"
 #include "game/table/WastePack.h"
 #include "scenes/popups/Popups.h"
+#include "scenes/table/MissionStrip.h"
 
 namespace Scenes {
 
@@ -44,6 +45,7 @@ void BuildGameplay(Object& root, const TableData& data) {
     table.Seats = front.AddChild("Seats");
     table.Player = SeatTemplate;
     for (const BotScriptable& bot : data.Bots) table.BotsScriptableAll.push_back(&bot);
+    AddMissionStrip(front, manager);
     AddPauseMenu(front, manager);
     AddPopups(manager, front);
 }
