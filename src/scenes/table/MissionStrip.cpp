@@ -14,7 +14,7 @@ namespace {
 // Under the table sign, clear of the discard tray at every shape of screen and above the cards of the left seat.
 constexpr Vec2 StripAt{235, -246}, StripSize{430, 210};
 constexpr Vec2 ClaimAt{122, -40}, ClaimSize{160, 104};
-constexpr float TextLeft = -193, TextWidth = 386;
+constexpr float TextLeft = -186, TextWidth = 372;
 constexpr float IconSize = 58;
 
 Text& AddLeftLabel(Object& parent, const Font& font, float size, Vec2 at, Vec2 box) {
@@ -49,7 +49,7 @@ void AddClaimButton(Object& strip, Missions& missions) {
 void AddStrip(Object& corner, Missions& missions) {
     Object& strip = Kit::AddPanel(corner, StripAt, StripSize);
     strip.Name = "MissionStrip";
-    Kit::AddImage(strip, "icons/check", {TextLeft + 26, 66}, {52, 52});
+    Kit::AddImage(strip, "icons/mission", {TextLeft + 26, 66}, {52, 52});
     missions.LevelText = AddLeftLabel(strip, Theme::Golden, 32, {TextLeft + 62 + 162, 66}, {324, 40});
     missions.ActualMissionText = AddLeftLabel(strip, Theme::Plain, 28, {0, 20}, {TextWidth, 36});
     const float barWidth = ClaimAt.x - ClaimSize.x / 2 - 16 - TextLeft;
@@ -66,7 +66,7 @@ void AddCompletedBanner(Object& parent, Missions& missions) {
     Object& banner = parent.AddChild("MissionCompleted").At(0, 150).Sized(560, 180);
     banner.Add<CanvasGroup>().BlocksTouches = false;
     Kit::AddImage(banner, "kit/ribbon_gold", {0, 0}, {560, 120});
-    Kit::AddImage(banner, "icons/check", {-196, 6}, {96, 96});
+    Kit::AddImage(banner, "icons/mission", {-196, 6}, {96, 96});
     Kit::AddLabel(banner, Theme::Outlined, 44, {40, 10}, {360, 56}).SetTerm("Mission.Complete");
     banner.SetActive(false);
     missions.CompletedBanner = banner;
