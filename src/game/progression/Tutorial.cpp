@@ -50,6 +50,7 @@ void Tutorial::Report(Moment moment) {
         {1, Deal, &Tutorial::SecondGame},
         {1, GameEnded, &Tutorial::SecondGameEnded},
 
+        {2, MissionClaimed, &Tutorial::ReportStep<6>},
         {2, ChipPlaced, &Tutorial::ThirdBetPlaced},
         {2, Deal, &Tutorial::ReportStep<7>},
         {2, CardsPlaced, &Tutorial::HighLightInsurance},

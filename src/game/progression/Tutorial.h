@@ -18,7 +18,8 @@ public:
         Split,
         Insurance,
         GameEnded,
-        ChairTaken
+        ChairTaken,
+        MissionClaimed
     };
 
     /// The game being played, from 0.

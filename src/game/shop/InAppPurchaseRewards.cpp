@@ -1,6 +1,7 @@
 #include "game/shop/InAppPurchaseRewards.h"
 
 #include "game/progression/AchievementsManager.h"
+#include "game/progression/Missions.h"
 #include "game/state/GameUtil.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/WorldTime.h"
@@ -83,13 +84,13 @@ void InAppPurchaseRewards::RewardGolden() {
     ResetVipDate();
 }
 void InAppPurchaseRewards::RewardMission1() {
-    ResetVipDate();
+    PayOutMission();
 }
 void InAppPurchaseRewards::RewardMission2() {
-    ResetVipDate();
+    PayOutMission();
 }
 void InAppPurchaseRewards::RewardMission3() {
-    ResetVipDate();
+    PayOutMission();
 }
 void InAppPurchaseRewards::RewardAccessPack() {
     ResetVipDate();
@@ -104,6 +105,13 @@ void InAppPurchaseRewards::RewardVipBundleLarge() {
     ResetVipDate();
 }
 void InAppPurchaseRewards::RewardLeaveTableOffer() {
+    ResetVipDate();
+}
+
+// The three mission products are sold only from the table's mission strip, whatever its stakes.
+void InAppPurchaseRewards::PayOutMission() {
+    const Object* manager = GameUtil::GetSceneManager();
+    if (auto* missions = manager ? manager->Get<Missions>() : nullptr) missions->PayOut(Missions::BoughtClaim);
     ResetVipDate();
 }
 

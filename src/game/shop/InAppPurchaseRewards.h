@@ -44,6 +44,8 @@ public:
     void RewardLeaveTableOffer();
 
 private:
+    /// Pays out the table's complete mission as bought.
+    static void PayOutMission();
     /// The ending that every reward shares.
     static void ResetVipDate();
 };

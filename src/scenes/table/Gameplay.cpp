@@ -14,6 +14,7 @@
 #include "game/table/WastePack.h"
 #include "scenes/popups/Popups.h"
 #include "scenes/popups/RulesScreen.h"
+#include "scenes/table/MissionStrip.h"
 #include "scenes/table/PayTablePopup.h"
 
 namespace Scenes {
@@ -46,6 +47,7 @@ void BuildGameplay(Object& root, const TableData& data) {
     table.Seats = front.AddChild("Seats");
     table.Player = SeatTemplate;
     for (const BotScriptable& bot : data.Bots) table.BotsScriptableAll.push_back(&bot);
+    AddMissionStrip(front, manager);
     AddPauseMenu(front, manager);
     AddPopups(manager, front);
     AddRulesScreen(front, manager);
