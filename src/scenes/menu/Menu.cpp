@@ -6,6 +6,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/shop/SpecialOffersManager.h"
 #include "scenes/popups/Popups.h"
+#include "scenes/progression/Achievements.h"
 
 namespace Scenes {
 namespace {
@@ -51,6 +52,7 @@ void BuildMenu(Object& root) {
     AddBackdrop(canvas.Child(0));
     Object& tables = AddTableCards(front, manager);
     Object& bar = AddLobbyBar(front);
+    AddAchievementsButton(manager, AddLobbyBarButton(bar, "Achievements", "icons/trophy", "Achievements.Title"));
     ArrangeLobbyBar(bar, tables);
     AddProfileHeader(front, manager);
     AddPopups(manager, front);
