@@ -1,5 +1,6 @@
 #include "scenes/Boot.h"
 
+#include "game/progression/AchievementScriptable.h"
 #include "game/progression/MissionScriptableObject.h"
 #include "game/services/FacebookManager.h"
 #include "game/services/HouseAdNetwork.h"
@@ -43,6 +44,7 @@ void BuildAdvertising(Object& root) {
 void Boot(App& app) {
     const auto tableData = std::make_shared<const TableData>(TableData::Read(app.Services.resources / "data"));
     MissionScriptableObject::Designer = MissionScriptableObject::Read(app.Services.resources / "data/missions.json");
+    AchievementScriptable::Read(app.Services.resources / "data");
     app.Scenes.Register("Splash", BuildSplash);
     app.Scenes.Register("Menu", BuildMenu);
     app.Scenes.Register("Gameplay", [tableData](Object& root) { BuildGameplay(root, *tableData); });

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace Game {
 
+/// One row of the achievements screen: a goal on one of the counters, and what it pays.
 struct AchievementScriptable {
     enum class Achievement {
         playHands,
@@ -37,6 +42,28 @@ struct AchievementScriptable {
 
     /// The tier within a kind; None for a kind with a single tier.
     enum class SaveIncrementalOrder { None, One, Two, Three, Four };
+
+    enum class Reward { Chips, VipPoints };
+
+    /// Terms. The title may hold "{0}" for IncrementalOrder, the description "{0}" for AmountToComplete.
+    std::string Name, Description;
+    /// Shown in the title, such as "II"; empty for a kind with a single tier.
+    std::string IncrementalOrder;
+    SaveIncrementalOrder CompletitionSaveAccordingOrder = SaveIncrementalOrder::None;
+    Achievement AchievementType = Achievement::playHands;
+    int32_t AmountToComplete = 1;
+    Reward RewardType = Reward::Chips;
+    int64_t RewardAmount = 0;
+    /// Shown only once it can be claimed.
+    bool Hiden = false;
+
+    /// The rows of the game, as read at start.
+    static inline std::vector<AchievementScriptable> Assets;
+
+    /// Reads achievements.json of `folder` into Assets. Every saved record must have exactly one row.
+    static void Read(const std::filesystem::path& folder);
+    /// Its name in the data, which also names its badge.
+    static std::string_view NameOf(Achievement kind);
 };
 
 }  // namespace Game

@@ -1,8 +1,37 @@
 #include "game/progression/AchievementsManager.h"
 
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "game/progression/Achievement.h"
+#include "game/shell/BackBtnScreenManager.h"
+#include "game/shell/PopupController.h"
+#include "game/shell/Profile.h"
+#include "game/shell/ScreenMotion.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/effects/CollectAnim.h"
+#include "game/shell/effects/ScaleAnim.h"
 #include "game/state/SaveSystem.h"
+#include "game/table/Dealer.h"
+#include "game/table/Player.h"
 
 namespace Game {
+namespace {
+
+constexpr float Step = 0.2f;
+/// How long the rows take to find their new places after a claim.
+constexpr float GlideSeconds = 0.3f;
+/// Past this much of its length the list offers the way back to its top.
+constexpr float UpArrowFrom = 0.2f;
+constexpr float UpArrowShownY = 50, UpArrowHiddenY = -100;
+
+bool IsReady(const AchievementScriptable& asset) {
+    return Achievement::StateOf(asset) == Achievement::States::ReadyToClaim;
+}
+
+}  // namespace
 
 void AchievementsManager::AddToAchievements(const AchievementCounts& counts) {
     SaveSystem& save = *SaveSystem::Instance;
@@ -35,6 +64,162 @@ void AchievementsManager::AddToAchievements(const AchievementCounts& counts) {
     save.A_RealEstate += counts.ownRealEstate;
     save.A_RealEstateFullUpgrade += counts.fullUpgradeRealEstate;
     save.Save();
+    SetAchievements();
+
+    // Each tier is announced once, the first time it can be claimed; one toast tells of all that came at once.
+    bool announced = false;
+    for (const AchievementScriptable& asset : AchievementScriptable::Assets) {
+        if (!IsReady(asset) || Achievement::IsAnnounced(asset)) continue;
+        Achievement::Announce(asset);
+        announced = true;
+    }
+    if (announced) {
+        if (PopupController* popups = Get<PopupController>()) popups->PopupAchievementCompletedSpawn();
+    }
+}
+
+void AchievementsManager::SetAchievements() {
+    for (const Ref<Achievement>& row : ListOfAchievements) {
+        row->AchievementManager = *this;
+        row->SetAchievement();
+    }
+    ExclamationMarkShow();
+}
+
+void AchievementsManager::OnCreate() {
+    if (Scroll) Scroll->OnValueChanged.Add(this, &AchievementsManager::ShowUpArrow);
+    if (UpArrowButton) UpArrowButton->OnClick.Add(this, [this] { Scroll->ScrollTo(0, 0.25f); });
+}
+
+void AchievementsManager::OnStart() {
+    SetAchievements();
+}
+
+void AchievementsManager::OpenAchievementsButton() {
+    if (!Achievements) return;
+    // The toast opens it too, and may do so while it is open: then only the rows are brought up to date.
+    const bool opening = Achievements->Open();
+    if (opening) {
+        BackBtnScreenManager::OpenScreen({this, &AchievementsManager::BackAchievementsBtn});
+        Scroll->SetPosition(0);
+        ShowUpArrow();
+    }
+    SetAchievements();
+    SortAndRepositionAchievements();
+    ShowProfile(true);
+}
+
+void AchievementsManager::BackAchievementsBtn() {
+    if (!Achievements || !Achievements->Close()) return;
+    BackBtnScreenManager::CloseScreen({this, &AchievementsManager::BackAchievementsBtn});
+    ShowProfile(false);
+}
+
+bool AchievementsManager::IsOpen() const {
+    return Achievements && Achievements->IsOpen();
+}
+
+void AchievementsManager::ShowProfile(bool show) {
+    if (!Profile) return;
+    if (show) {
+        if (Header) Header->SetChipsAndVip(false, false);
+        Profile->SetAsLastSibling();
+    }
+    if (!ProfileComesAlong) return;
+    CanvasGroup& group = *Profile->Get<CanvasGroup>();
+    group.BlocksTouches = show;
+    if (show) {
+        Profile->SetActive(true);
+        group.Fade(1, Step);
+    } else {
+        group.Fade(0, Step).Then(this, [this] {
+            if (!IsOpen()) Profile->SetActive(false);
+        });
+    }
+}
+
+void AchievementsManager::ExclamationMarkShow() {
+    if (!ExclamationMarkOpenAchievementBtn) return;
+    const bool ready = std::ranges::any_of(AchievementScriptable::Assets, IsReady);
+    ExclamationMarkOpenAchievementBtn->Fade(ready ? 1 : 0, Step);
+    ScaleAnim& pulse = *ExclamationMarkOpenAchievementBtn->Get<ScaleAnim>();
+    if (ready) {
+        pulse.StartAnimation();
+    } else {
+        pulse.StopAnimation();
+    }
+}
+
+void AchievementsManager::HideHidenAchievements() {
+    int shown = 0;
+    for (const Ref<Achievement>& row : ListOfAchievements) {
+        const bool hidden = row->IsHidden();
+        row->Owner().SetActive(!hidden);
+        shown += hidden ? 0 : 1;
+    }
+    const int lines = (shown + Columns - 1) / Columns;
+    ContainerForScroll->SizeDelta = {Columns * ColumnWidth, static_cast<float>(lines) * LineHeight};
+}
+
+void AchievementsManager::SortAndRepositionAchievements(bool glide) {
+    HideHidenAchievements();
+    for (const Ref<Achievement>& row : ListOfAchievements) row->GetPercentageOfCompletetion();
+    std::ranges::stable_sort(ListOfAchievements, Comp{}, [](const Ref<Achievement>& row) { return row.Get(); });
+
+    int place = 0;
+    for (const Ref<Achievement>& row : ListOfAchievements) {
+        Object& cell = row->Owner();
+        cell.SetAsLastSibling();
+        if (!cell.IsActive()) continue;
+        const Vec2 at{(static_cast<float>(place % Columns) - (Columns - 1) / 2.0f) * ColumnWidth,
+                      -(static_cast<float>(place / Columns) + 0.5f) * LineHeight};
+        ++place;
+        cell.KillTweens();
+        if (glide) {
+            cell.Move(at, GlideSeconds).Ease(InOutQuad);
+        } else {
+            cell.AnchoredPosition = at;
+        }
+    }
+}
+
+void AchievementsManager::ShowUpArrow() {
+    if (!UpArrowButton) return;
+    const bool show = Scroll->Position() > UpArrowFrom;
+    if (upArrowShown == show) return;
+    upArrowShown = show;
+    UpArrowButton->Owner().MoveY(show ? UpArrowShownY : UpArrowHiddenY, Step);
+    UpArrowButton->Get<CanvasGroup>()->Fade(show ? 1 : 0, 0.15f);
+}
+
+void AchievementsManager::AnimateClaim(int LoopCount, const std::vector<Template>& ListOfObject,
+                                       const Object& fromWhereAnimate) {
+    if (LoopCount <= 0 || !Flight || !Header || !Header->ChipText) return;
+    const CollectAnim::Callbacks callbacks{
+        .owner = this,
+        // The seats show the balance too.
+        .turned =
+            [this] {
+                if (const Dealer* dealer = Get<Dealer>()) {
+                    for (const Ref<Player>& seat : dealer->ListOfPlayersOnTable) seat->SetChips();
+                }
+            },
+        .landed =
+            [this](bool last) {
+                if (!last) return;
+                SoundManager::Instance->ChipMove();
+                Header->SetChipsAndVip(true, true);
+            },
+    };
+    Flight->Fly(ListOfObject, fromWhereAnimate, Header->ChipText->Owner(), LoopCount, callbacks);
+}
+
+bool AchievementsManager::ClaimsHeld() const {
+    return App::Current().Time() < claimsHeldUntil;
+}
+
+void AchievementsManager::HoldClaims() {
+    claimsHeldUntil = App::Current().Time() + GlideSeconds + 0.1;
 }
 
 }  // namespace Game

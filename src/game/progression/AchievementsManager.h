@@ -4,6 +4,11 @@
 
 namespace Game {
 
+class Achievement;
+class CollectAnim;
+class Profile;
+class ScreenMotion;
+
 /// Steps to add to the achievement counters.
 struct AchievementCounts {
     int playedHands = 0;
@@ -36,11 +41,56 @@ struct AchievementCounts {
     int fullUpgradeRealEstate = 0;
 };
 
+/// The achievement counters, the rows that claim their rewards, and the screen that shows them.
 class AchievementsManager : public Component {
 public:
+    static constexpr int Columns = 4;
+    static constexpr float ColumnWidth = 470, LineHeight = 315;
+    static constexpr int ClaimIcons = 10;
+
+    Ref<ScreenMotion> Achievements;
+    /// Holds the rows, four to a line.
+    Ref<Object> ContainerForScroll;
+    Ref<ScrollView> Scroll;
+    Ref<Button> UpArrowButton;
+    /// The profile header, with a CanvasGroup; it shows above the screen.
+    Ref<Object> Profile;
+    Ref<Game::Profile> Header;
+    /// At the table the header is hidden until the screen brings it.
+    bool ProfileComesAlong = false;
+    /// The badge on the lobby's button, faded as one; it pulses while a row can be claimed.
+    Ref<CanvasGroup> ExclamationMarkOpenAchievementBtn;
+    std::vector<Ref<Achievement>> ListOfAchievements;
+    Ref<CollectAnim> Flight;
+    std::vector<Template> ListOfChipsAnim, ListOfVipsAnim;
+
     void AddToAchievements(const AchievementCounts& counts);
-    /// There is no achievements screen yet.
-    void OpenAchievementsButton() {}
+    /// Refreshes every row and the badge.
+    void SetAchievements();
+
+    /// Opening it again while it is open only refreshes its rows.
+    void OpenAchievementsButton();
+    void BackAchievementsBtn();
+    bool IsOpen() const;
+    void ExclamationMarkShow();
+    /// Shows the rows that are not hidden, in the order of Comp.
+    void SortAndRepositionAchievements(bool glide = false);
+    void AnimateClaim(int LoopCount, const std::vector<Template>& ListOfObject, const Object& fromWhereAnimate);
+
+    /// A claim re-sorts the rows, and a second tap must not claim the row that slides under the finger.
+    bool ClaimsHeld() const;
+    void HoldClaims();
+
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void HideHidenAchievements();
+    void ShowUpArrow();
+    void ShowProfile(bool show);
+
+    std::optional<bool> upArrowShown;
+    double claimsHeldUntil = 0;
 };
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "game/table/GameRulesManager.h"
 #include "scenes/popups/Popups.h"
 #include "scenes/popups/RulesScreen.h"
+#include "scenes/progression/Achievements.h"
 
 namespace Scenes {
 namespace {
@@ -55,6 +56,7 @@ void BuildMenu(Object& root) {
     Object& bar = AddLobbyBar(front);
     AddLobbyBarButton(bar, "Rules", "icons/check", "Rules.Button")
         .OnClick.Add(&AddRulesScreen(front, manager), &GameRulesManager::OpenGameRulesButton);
+    AddAchievementsButton(manager, AddLobbyBarButton(bar, "Achievements", "icons/trophy", "Achievements.Title"));
     ArrangeLobbyBar(bar, tables);
     AddProfileHeader(front, manager);
     AddPopups(manager, front);

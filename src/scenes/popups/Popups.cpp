@@ -2,6 +2,7 @@
 
 #include "game/shell/BackBtnHandler.h"
 #include "game/shell/PopupController.h"
+#include "scenes/progression/Achievements.h"
 
 namespace Scenes {
 
@@ -11,6 +12,7 @@ void AddPopups(Object& manager, Object& parent) {
     popups.NotEnoughPrefab = ToastTemplate;
     popups.ExitConfirmationPopupPrefab = ExitConfirmationTemplate;
     popups.InPopupPrefab = InterstitialPopupTemplate;
+    AddAchievements(manager, parent);
     manager.Add<BackBtnHandler>();
 }
 

@@ -108,12 +108,14 @@ private:
 
 class Monkey : public Testing::TableTest, public testing::WithParamInterface<std::tuple<int, int>> {
 protected:
-    /// Any control but those that leave the table or the game, or pay what no card explains, favouring those that
+    /// Any control but those that leave the table or the game, or pay a reward that no card explains, favouring those that
     /// move a round on.
     std::string PickControl() {
         Strings choices;
         for (const std::string& name : driver->Game.Controls()) {
-            if (name == "Quit" || name == "Leave" || name == "Mission" || name.starts_with("Buy:")) continue;
+            if (name == "Quit" || name == "Leave" || name == "Mission" || name.starts_with("Buy:") ||
+                name.starts_with("Claim:"))
+                continue;
             const bool dull = name.starts_with("Chip") || name.starts_with("Emoji") || name.starts_with("Avatar") ||
                               name.starts_with("Leave") || name == "Pause" || name == "Clear";
             choices.insert(choices.end(), name == "Deal" || name == "Close" ? 16 : dull ? 1 : 6, name);
