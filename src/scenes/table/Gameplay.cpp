@@ -13,6 +13,7 @@
 #include "game/table/Table.h"
 #include "game/table/WastePack.h"
 #include "scenes/popups/Popups.h"
+#include "scenes/table/StrategyChart.h"
 
 namespace Scenes {
 
@@ -40,6 +41,7 @@ void BuildGameplay(Object& root, const TableData& data) {
     AddDealersSide(scenery, manager, data);
     AddHud(front, manager);
     AddPanels(front, manager);
+    AddHintAndStrategyChart(front, manager);
     // Over the panels, so that a chip is seen leaving the rack; under every screen and popup.
     table.Seats = front.AddChild("Seats");
     table.Player = SeatTemplate;
