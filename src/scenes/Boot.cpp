@@ -49,6 +49,8 @@ void Boot(App& app) {
     app.Scenes.Register("Menu", BuildMenu);
     app.Scenes.Register("Gameplay", [tableData](Object& root) { BuildGameplay(root, *tableData); });
     app.Scenes.Build(app.Scenes.PersistentRoot(), BuildPersistentObjects);
+    SaveSystem::Instance->ListOfBasicStrategyTabs =
+        BasicStrategyScriptable::ReadList(app.Services.resources / "data/strategy.json");
     app.Scenes.Build(app.Scenes.PersistentRoot(), BuildAdvertising);
 }
 

@@ -60,7 +60,8 @@ json TableState(const ::Game::Dealer& dealer) {
     const auto& acting = dealer.Get<::Game::Betting>()->PlayerWhichBetting;
     return {{"dealer", Values(dealer.ListOfDealerCards)},
             {"acting", acting ? json(acting->IndexOfPosOnTable) : json()},
-            {"glow", nullptr},
+            {"glow", [](const std::string& lit) { return lit.empty() ? json() : json(lit); }(
+                         dealer.Get<::Game::Betting>()->GlowingControl())},
             {"seats", seats}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/state/SavedState.h"
+#include "game/table/BasicStrategyScriptable.h"
 
 namespace Game {
 
@@ -25,6 +26,8 @@ public:
     std::array<int32_t, 15> ListOfProperties{};
     /// Given before it is created; PlayerAvatar indexes it.
     std::vector<Sprite> ListOfAvatarImages;
+    /// The strategy tables, in the order that Hint looks them up in.
+    std::vector<BasicStrategyScriptable> ListOfBasicStrategyTabs;
 
     /// Hands the changes to the store, which makes all of a frame's saves durable together when the frame ends.
     /// Cheap when nothing has changed.

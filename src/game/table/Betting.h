@@ -50,6 +50,31 @@ public:
     void SurrenderBtn();
     void InsuranceBetBtn();
 
+    // The strategy hint: BettingHints.cpp
+
+    /// The hint button, where the claimed hints fly from.
+    Ref<Object> HintBtn;
+    /// Behind the buttons stand, hit, double down, split and surrender, in this order.
+    std::vector<Ref<Image>> ListOfBtnGlow;
+    Ref<Text> HintLeftText;
+    /// Shown on the hint button at a single-player table while no hint is left.
+    Ref<Image> HintAdImage;
+    /// What flies from the hint button to the player when hints are claimed, by the scene's CollectAnim.
+    std::vector<Template> ListOfBulbForAnim;
+
+    void OnStart() override { SetHintLeftText(); }
+    void OnUpdate() override;
+    /// Lights the button of the play that the strategy tables advise for the acting hand; one hint pays for one
+    /// decision. Without hints, a single-player table offers an advertisement for some.
+    void HintButton();
+    void SetHintLeftText();
+    /// Lights the glow at `index` alone, or puts out every glow and ends the hint of the decision.
+    void GlowButton(bool glow, int index = 0);
+    /// `LoopCount` copies of the templates burst from `origin` and fly to the player.
+    void AnimateClaim(int LoopCount, const std::vector<Template>& templates, const Object& origin);
+    /// The name of the lit action button, or empty.
+    std::string GlowingControl() const;
+
 private:
     enum class Lock { Respect, Ignore };
 
@@ -74,11 +99,16 @@ private:
     Routine SplitPair(Ref<Player> seat);
     Routine Surrender(Ref<Player> seat);
     Routine Insure(Ref<Player> seat, int64_t amount);
-    void GlowButton(bool show);
+
+    /// The glow that the hint calls for now: the play advised, or the other one where that is not allowed.
+    int GlowFor(const Player& seat) const;
+    void OfferHintsForAnAdvertisement();
+    static void RewardHints(Ref<Betting> table);
 
     RoutineHandle rebetting;
     /// A hint is lit for the present decision.
     bool HintUsed = false;
+    int litGlow = -1;
 };
 
 }  // namespace Game

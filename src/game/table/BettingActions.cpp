@@ -38,10 +38,6 @@ void Betting::Accept(Player& seat, Routine action) {
     seat.BeginAction(std::move(action));
 }
 
-void Betting::GlowButton(bool show) {
-    HintUsed = show;
-}
-
 void Betting::HitBtn() {
     Player* seat = SeatThatMayAct();
     if (!seat) return;

@@ -16,6 +16,7 @@
 #include "scenes/popups/RulesScreen.h"
 #include "scenes/table/MissionStrip.h"
 #include "scenes/table/PayTablePopup.h"
+#include "scenes/table/StrategyChart.h"
 
 namespace Scenes {
 
@@ -43,6 +44,7 @@ void BuildGameplay(Object& root, const TableData& data) {
     AddDealersSide(scenery, manager, data);
     AddHud(front, manager);
     AddPanels(front, manager);
+    AddHintAndStrategyChart(front, manager);
     // Over the panels, so that a chip is seen leaving the rack; under every screen and popup.
     table.Seats = front.AddChild("Seats");
     table.Player = SeatTemplate;

@@ -1,0 +1,135 @@
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "game/services/Analytics.h"
+#include "game/shell/Profile.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/effects/CollectAnim.h"
+#include "game/state/GameEconomy.h"
+#include "game/state/GameUtil.h"
+#include "game/state/SaveSystem.h"
+#include "game/state/WorldTime.h"
+#include "game/table/Betting.h"
+#include "game/table/Dealer.h"
+#include "game/table/Hint.h"
+#include "game/table/Player.h"
+#include "platform/Clock.h"
+#include "sdk/Ticks.h"
+#include "sdk/ZelmManager.h"
+
+namespace Game {
+namespace {
+
+enum Glow { StandGlow, HitGlow, DoubleGlow, SplitGlow, SurrenderGlow };
+/// The action buttons behind the glows, by the names that the driver taps.
+constexpr std::array GlowingControls{"Stand", "Hit", "DoubleDown", "Split", "Surrender"};
+constexpr float GlowFade = 0.2f;
+constexpr int BulbsPerClaim = 10;
+
+}  // namespace
+
+void Betting::HintButton() {
+    Player* seat = SeatThatMayAct();
+    if (!seat || seat->Bot || HintUsed || Get<Dealer>()->ListOfDealerCards.empty()) return;
+    SaveSystem& save = *SaveSystem::Instance;
+    if (save.Hints < 1) return OfferHintsForAnAdvertisement();
+
+    --save.Hints;
+    save.Save();
+    SetHintLeftText();
+    Analytics::HintUsed(GameUtil::GetIdOfTable(save.Table));
+    GlowButton(true, GlowFor(*seat));
+}
+
+int Betting::GlowFor(const Player& seat) const {
+    const SaveSystem& save = *SaveSystem::Instance;
+    const bool mayDouble = !seat.Split || (save.RulesBlackjack && save.RulesDoubleAfterSplit);
+    const bool maySurrender = save.RulesBlackjack && save.RulesSurrender && seat.SurrenderAvailable;
+    const Card& upCard = *Get<Dealer>()->ListOfDealerCards.front();
+    using enum Hint::HintResult;
+    switch (Hint::GeveMeHint(seat.ActingHand().ListOfPlayerCards, upCard, seat.Split)) {
+        case Hit: return HitGlow;
+        case Stand: return StandGlow;
+        case Split: return SplitGlow;
+        case DoubleDownHit: return mayDouble ? DoubleGlow : HitGlow;
+        case DoubleDownStand: return mayDouble ? DoubleGlow : StandGlow;
+        case SurrederHit: return maySurrender ? SurrenderGlow : HitGlow;
+        case SurrederSplit: return maySurrender ? SurrenderGlow : SplitGlow;
+        case SurrederStand: return maySurrender ? SurrenderGlow : StandGlow;
+    }
+    return HitGlow;
+}
+
+// Insuring takes surrender away without deciding the hand, so a lit surrender gives way to the other play.
+void Betting::OnUpdate() {
+    const Player* seat = PlayerWhichBetting.Get();
+    if (!HintUsed || !seat || Get<Dealer>()->Phase() != RoundPhase::Turns) return;
+    if (const int glow = GlowFor(*seat); glow != litGlow) GlowButton(true, glow);
+}
+
+void Betting::OfferHintsForAnAdvertisement() {
+    const SaveSystem& save = *SaveSystem::Instance;
+    if (save.Table < 0 || save.Table >= GameEconomy::TableCount) return;
+    if (GameUtil::IsMultiplayerTable(save.Table)) return Toast(Translate("Hint.NotAvailable"));
+
+    const bool locked = save.AdsRwHint > Zelmor::Sdk::Ticks::From(Services().clock.UtcNow());
+    const std::string_view placement = Analytics::NameOf(Analytics::AdsPlacement::HintBtnGameplay);
+    if (locked || !Zelmor::Sdk::ZelmManager::I ||
+        !Zelmor::Sdk::ZelmManager::I->AdsManager().ShowRewardedAd(placement,
+                                                                  [self = Ref(*this)] { RewardHints(self); })) {
+        GameUtil::AdNotReadyMessage();
+    }
+}
+
+// The reward may come after the player has left the table: the hints are theirs all the same.
+void Betting::RewardHints(Ref<Betting> table) {
+    if (SoundManager::Instance) SoundManager::Instance->Claim();
+    SaveSystem& save = *SaveSystem::Instance;
+    save.Hints += GameUtil::GetHintsRewardAccordingVip();
+    save.Save();
+    if (WorldTime::Instance) WorldTime::Instance->SetNewTimeHintdAd();
+    if (!table) return;
+    table->AnimateClaim(BulbsPerClaim, table->ListOfBulbForAnim, *table->HintBtn);
+    table->SetHintLeftText();
+}
+
+void Betting::SetHintLeftText() {
+    const SaveSystem& save = *SaveSystem::Instance;
+    if (HintLeftText) HintLeftText->Set(Format("{0}", save.Hints));
+    if (HintAdImage && !GameUtil::IsMultiplayerTable(save.Table)) HintAdImage->Fade(save.Hints > 0 ? 0 : 1, GlowFade);
+}
+
+void Betting::GlowButton(bool glow, int index) {
+    HintUsed = glow;
+    litGlow = glow ? index : -1;
+    for (int each = 0; each < std::ssize(ListOfBtnGlow); ++each) {
+        if (ListOfBtnGlow[each]) ListOfBtnGlow[each]->Fade(each == litGlow ? 1 : 0, GlowFade);
+    }
+}
+
+std::string Betting::GlowingControl() const {
+    return litGlow >= 0 && litGlow < std::ssize(GlowingControls) ? GlowingControls[litGlow] : "";
+}
+
+void Betting::AnimateClaim(int LoopCount, const std::vector<Template>& templates, const Object& origin) {
+    CollectAnim* flight = Get<CollectAnim>();
+    if (LoopCount <= 0 || !flight) return;
+    const Object* to = &origin;
+    for (const Ref<Player>& seat : Get<Dealer>()->ListOfPlayersOnTable) {
+        if (!seat->Bot && !seat->FreeChair) {
+            to = seat->PlayerAvatar.Get();
+            break;
+        }
+    }
+    const auto refreshSeats = [this] {
+        if (App::Current().Scenes.ActiveName() != "Gameplay") return;
+        for (const Ref<Player>& seat : Get<Dealer>()->ListOfPlayersOnTable) seat->SetChips();
+    };
+    const auto landed = [this](bool last) {
+        if (!last) return;
+        if (SoundManager::Instance) SoundManager::Instance->ChipMove();
+        if (Profile* profile = Get<Profile>()) profile->SetChipsAndVip(true, true);
+    };
+    flight->Fly(templates, origin, *to, LoopCount, {.owner = this, .turned = refreshSeats, .landed = landed});
+}
+
+}  // namespace Game
