@@ -55,6 +55,13 @@ void GameRulesManager::SetRulesScreenOnStart() {
     ShowSwitch(ToggleDoubleAfterSplit, save.RulesDoubleAfterSplit);
     ShowChoices(ListOfNumberOfDecksBtns, DeckChoices, save.RulesNumberOfDecks);
     ShowChoices(ListOfReshuffleBtns, ReshuffleChoices, save.RulesReshuffleAfter);
+    ShowFelt();
+}
+
+void GameRulesManager::ShowFelt() {
+    const SaveSystem& save = *SaveSystem::Instance;
+    FeltPayoutText->SetTerm(save.RulesPayout ? "Felt.Pays6to5" : "Felt.Pays3to2");
+    FeltDealerText->SetTerm(save.RulesDealer ? "Felt.DealerStandsOnAll17" : "Felt.DealerHitsSoft17");
 }
 
 void GameRulesManager::ShowHeading(bool owned) {
@@ -113,6 +120,7 @@ void GameRulesManager::Flip(bool& setting, const RuleSwitch& rule) {
     setting = !setting;
     SaveSystem::Instance->Save();
     ShowSwitch(rule, setting);
+    ShowFelt();
 }
 
 void GameRulesManager::BlackjakPayoutBtn() {

@@ -28,6 +28,8 @@ public:
     /// Shown while the pack is not owned: the glow behind the additional rules, and the purchase area.
     Ref<CanvasGroup> GreenBackground, BuyContainer;
     Ref<Text> AdditionaRulesText, BuyBtnText;
+    /// The payout and the dealer's rule as the felt will letter them.
+    Ref<Text> FeltPayoutText, FeltDealerText;
     /// Carries the ShakeAnim and the ScaleAnim that point to it after a refused change.
     Ref<Object> BuyBtn;
     RuleSwitch ToggleBlackjackPayout, ToggleDealer, ToggleSurrender, ToggleDoubleAfterSplit;
@@ -59,6 +61,7 @@ public:
 private:
     void SetRulesScreenOnStart();
     void ShowHeading(bool owned);
+    void ShowFelt();
     void ShowSwitch(const RuleSwitch& rule, bool on);
     /// The basic value comes first.
     void ShowChoices(std::span<const Ref<Image>> buttons, std::span<const int> values, int chosen);

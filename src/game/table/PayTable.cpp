@@ -13,7 +13,8 @@ namespace Game {
 void PayTable::Open() {
     BackBtnScreenManager::OpenScreen({this, &PayTable::Close});
     SetPlayTable();
-    BuyBtnText->Set(Format("{0} {1}", Translate("Rules.Iap"), GameRulesManager::RulesPackPrice()));
+    // The lock beside it says what the price is for.
+    BuyBtnText->Set(GameRulesManager::RulesPackPrice());
     PayTableContainer->Open();
 }
 

@@ -54,7 +54,7 @@ void BuildMenu(Object& root) {
     AddBackdrop(canvas.Child(0));
     Object& tables = AddTableCards(front, manager);
     Object& bar = AddLobbyBar(front);
-    AddLobbyBarButton(bar, "Rules", "icons/check", "Rules.Button")
+    AddLobbyBarButton(bar, "Rules", "icons/rules", "Rules.Button")
         .OnClick.Add(&AddRulesScreen(front, manager), &GameRulesManager::OpenGameRulesButton);
     AddAchievementsButton(manager, AddLobbyBarButton(bar, "Achievements", "icons/trophy", "Achievements.Title"));
     ArrangeLobbyBar(bar, tables);

@@ -63,15 +63,18 @@ void AddChoiceRow(Object& panel, int row, std::string_view name, const std::arra
 /// The picture, the word on when changes apply, and the pack for sale.
 void AddSidebar(Object& content, GameRulesManager& rules) {
     Object& side = content.AddChild("Sidebar").At(-640, -50).Sized(520, PanelHeight);
-    Image& card = Kit::AddImage(side, "lobby/card_london", {0, 250}, {480, 300});
-    card.Crops = true;
+    Object& card = Kit::AddImage(side, "rules/felt_card", {0, 250}).Owner();
+    rules.FeltPayoutText = Kit::AddLabel(card, Theme::Golden, 38, {0, 58}, {390, 50});
+    rules.FeltDealerText = Kit::AddLabel(card, Theme::Golden, 28, {0, -2}, {390, 70});
+    rules.FeltDealerText->Style.wraps = true;
+    Kit::AddLabel(card, Theme::Golden, 28, {0, -62}, {390, 36}).SetTerm("Felt.Insurance");
     Kit::AddParagraph(side, "Rules.NextRound", {0, 30}, {480, 110});
 
     rules.BuyContainer = Kit::AddGroup(side, "BuyContainer");
     Object& buy = rules.BuyContainer->Owner();
     Kit::AddParagraph(buy, "Rules.BuyText", {0, -140}, {480, 120}).Style.font = Theme::Golden;
     Button& button = Kit::AddButton(buy, fmt::format("Buy:{}", SdksInitialization::blackjackRules), {0, -300},
-                                    {.hue = Kit::Hue::Gold, .icon = "icons/check", .size = {460, 120}});
+                                    {.hue = Kit::Hue::Gold, .icon = "icons/lock", .size = {460, 120}});
     rules.BuyBtn = button.Owner();
     rules.BuyBtnText = button.Owner().Find("Label")->Get<Text>();
     button.OnClick.Add(&rules, &GameRulesManager::BuyRulesPack);

@@ -49,19 +49,20 @@ void AddPayTable(Object& parent, Object& manager) {
     Image& glow = Kit::AddImage(surrender.strip, "kit/glow_frame", {}, {LineWidth + 50, 140});
     glow.Tint = Theme::Gold.WithAlpha(0);
     payTable.SurrenderGlow = glow;
-    Button& buy = Kit::AddButton(surrender.strip, fmt::format("Buy:{}", SdksInitialization::blackjackRules),
-                                 {LineWidth / 2 - 190, 0}, {.hue = Kit::Hue::Gold, .size = {360, 96}});
+    Button& buy =
+        Kit::AddButton(surrender.strip, fmt::format("Buy:{}", SdksInitialization::blackjackRules),
+                       {LineWidth / 2 - 160, 0}, {.hue = Kit::Hue::Gold, .icon = "icons/lock", .size = {300, 96}});
     buy.OnClick.Add(&payTable, &PayTable::SurrenderBuyBtn);
     payTable.BuyBtn = buy.Owner();
     payTable.BuyBtnText = buy.Owner().Find("Label")->Get<Text>();
 
-    Kit::AddButton(panel, "Rules", {-215, -318}, {Kit::Hue::Blue, "Rules.Title", "icons/check", {400, 110}})
+    Kit::AddButton(panel, "Rules", {-215, -318}, {Kit::Hue::Blue, "Rules.Title", "icons/rules", {400, 110}})
         .OnClick.Add(&payTable, &PayTable::OpenRules);
     Kit::AddButton(panel, "Close", {215, -318}, {.term = "PayTable.Ok", .size = {400, 110}})
         .OnClick.Add(&payTable, &PayTable::Close);
 
     Object& corner = parent.AddChild("PayTableCorner").Anchored(Anchor::TopLeft);
-    Kit::AddRoundButton(corner, "PayTable", Kit::Hue::Navy, "icons/chip", {72, -196})
+    Kit::AddRoundButton(corner, "PayTable", Kit::Hue::Navy, "icons/paytable", {72, -196})
         .OnClick.Add(manager.Get<PopupController>(), &PopupController::OpenPaytable);
 }
 

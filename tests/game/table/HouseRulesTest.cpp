@@ -200,7 +200,7 @@ TEST_F(HouseRulesTest, ThePackBoughtOnTheScreenUnlocksItAtOnceAndForGood) {
 TEST_F(HouseRulesTest, ThePayTableSellsThePackAndTheBackKeyClosesWhatOpenedLast) {
     Open();
     Play("PayTable");
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"3 to 2", "Unlock for USD 3.99"}));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"3 to 2", "USD 3.99"}));
     EXPECT_THAT(Texts(), Not(Contains("Off")));
     Do(fmt::format("tap {}", BuyPack));
     Wait(0.05);
@@ -220,6 +220,27 @@ TEST_F(HouseRulesTest, ThePayTableSellsThePackAndTheBackKeyClosesWhatOpenedLast)
     Wait(1);
     EXPECT_FALSE(CanPress("Rules"));
     EXPECT_FALSE(CanPress("Resume")) << "one press of the back key closed two things";
+}
+
+TEST_F(HouseRulesTest, TheScreenAndThePayTableFitInEveryLanguage) {
+    const auto expectCleanTexts = [&](std::string_view where) {
+        Localisation& localisation = driver->Game.App.Localisation;
+        for (const std::string& language : localisation.Languages()) {
+            localisation.SetLanguage(language);
+            for (const auto& [text, overflows, missing] : driver->Game.Texts()) {
+                EXPECT_FALSE(overflows || missing) << where << ", " << language << ": " << text;
+            }
+        }
+        localisation.SetLanguage("English");
+    };
+    OpenLobby({"RulesDealer=1"}, {1024, 768});
+    Play("Rules");
+    expectCleanTexts("the rules screen");
+    Open({"RulesBlackjack=1", "RulesSurrender=1"}, 1, {2340, 1080});
+    Play("PayTable");
+    expectCleanTexts("the pay table");
+    Play("Rules");
+    expectCleanTexts("the rules screen at the table");
 }
 
 }  // namespace
