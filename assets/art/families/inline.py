@@ -5,10 +5,10 @@ They are read beside letters 30 to 40 units tall, so each keeps to a few large s
 
 import icons
 from drawing import (
-    BLACK, BRASS, CREAM, GLOSS, GOLD, GOLD_DARK, GOLD_LIGHT, LACQUERS, NAVY_DEEP, POLISHED, UMBER, WHITE, darker, down,
+    BLACK, BRASS, CREAM, GLOSS, GOLD_DARK, GOLD_LIGHT, LACQUERS, NAVY_DEEP, POLISHED, UMBER, WHITE, darker, down,
     outward, soft, sprite,
 )
-from shapes import at, box, dashes, disc, glow, group, line, oval, ring, shadow, shape, sparkle, suit
+from shapes import at, box, dashes, disc, glow, oval, ring, shadow, shape, sparkle, suit
 
 RED = ("#f5483f", "#c41a2c", "#84101f")
 CROWN = "M-19 11L-24-12L-11-2L0-19L11-2L24-12L19 11Z"
