@@ -12,8 +12,8 @@ namespace Scenes {
 namespace {
 
 // Under the table sign, clear of the discard tray at every shape of screen and above the cards of the left seat.
-constexpr Vec2 StripAt{235, -246}, StripSize{430, 210};
-constexpr Vec2 ClaimAt{122, -40}, ClaimSize{160, 104};
+constexpr Vec2 StripAt{235, -251}, StripSize{430, 230};
+constexpr Vec2 ClaimAt{122, -52}, ClaimSize{160, 104};
 constexpr float TextLeft = -186, TextWidth = 372;
 constexpr float IconSize = 58;
 
@@ -47,13 +47,17 @@ void AddClaimButton(Object& strip, Missions& missions) {
 }
 
 void AddStrip(Object& corner, Missions& missions) {
-    Object& strip = Kit::AddPanel(corner, StripAt, StripSize);
+    Object& strip = Kit::AddImage(corner, "missions/strip", StripAt, StripSize).Owner();
     strip.Name = "MissionStrip";
-    Kit::AddImage(strip, "icons/mission", {TextLeft + 26, 66}, {52, 52});
-    missions.LevelText = AddLeftLabel(strip, Theme::Golden, 32, {TextLeft + 62 + 162, 66}, {324, 40});
-    missions.ActualMissionText = AddLeftLabel(strip, Theme::Plain, 28, {0, 20}, {TextWidth, 36});
+    strip.Add<TouchTarget>();
+    Kit::AddImage(strip, "icons/mission", {TextLeft + 26, 80}, {52, 52});
+    missions.LevelText = AddLeftLabel(strip, Theme::Golden, 32, {TextLeft + 62 + 162, 80}, {324, 40});
+    // Large goals take two lines in some languages.
+    Text& goal = AddLeftLabel(strip, Theme::Plain, 28, {0, 30}, {TextWidth, 64});
+    goal.Style.wraps = true;
+    missions.ActualMissionText = goal;
     const float barWidth = ClaimAt.x - ClaimSize.x / 2 - 16 - TextLeft;
-    missions.FillBar = Kit::AddBar(strip, Theme::Green, {TextLeft + barWidth / 2, -40}, barWidth);
+    missions.FillBar = Kit::AddBar(strip, Theme::Green, {TextLeft + barWidth / 2, ClaimAt.y}, barWidth);
     AddClaimButton(strip, missions);
 }
 
@@ -63,11 +67,10 @@ Template FlyingIcon(std::string sprite) {
 
 /// Pops up over the middle of the table for a moment; it catches no touches.
 void AddCompletedBanner(Object& parent, Missions& missions) {
-    Object& banner = parent.AddChild("MissionCompleted").At(0, 150).Sized(560, 180);
+    Object& banner = Kit::AddImage(parent, "missions/banner", {0, 150}).Owner();
+    banner.Name = "MissionCompleted";
     banner.Add<CanvasGroup>().BlocksTouches = false;
-    Kit::AddImage(banner, "kit/ribbon_gold", {0, 0}, {560, 120});
-    Kit::AddImage(banner, "icons/mission", {-196, 6}, {96, 96});
-    Kit::AddLabel(banner, Theme::Outlined, 44, {40, 10}, {360, 56}).SetTerm("Mission.Complete");
+    Kit::AddLabel(banner, Theme::Outlined, 44, {0, -12}, {340, 56}).SetTerm("Mission.Complete");
     banner.SetActive(false);
     missions.CompletedBanner = banner;
 }
@@ -82,7 +85,7 @@ void AddPropertyBanner(Object& parent, Missions& missions) {
 
     Object& banner = Kit::AddPanel(holder, {}, {620, 420});
     Kit::AddRibbon(banner, Kit::Hue::Gold, {0, 190}, 560).SetTerm("Property.Owned");
-    Kit::AddImage(banner, "icons/piggy", {0, 20}, {200, 170});
+    Kit::AddImage(banner, "missions/chest", {0, 20});
     Kit::AddLabel(banner, Theme::Golden, 44, {0, -120}, {540, 56}).SetTerm("Property.CoffeeShop");
 
     ParticleSystem& sparks = holder.AddChild("Sparks").At(0, 0).Sized(620, 420).Add<ParticleSystem>();
