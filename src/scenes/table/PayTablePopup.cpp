@@ -61,8 +61,9 @@ void AddPayTable(Object& parent, Object& manager) {
     Kit::AddButton(panel, "Close", {215, -318}, {.term = "PayTable.Ok", .size = {400, 110}})
         .OnClick.Add(&payTable, &PayTable::Close);
 
-    Object& corner = parent.AddChild("PayTableCorner").Anchored(Anchor::TopLeft);
-    Kit::AddRoundButton(corner, "PayTable", Kit::Hue::Navy, "icons/paytable", {72, -196})
+    // Along the right edge below the shoe's gauge, where no card or strip goes.
+    Object& corner = parent.AddChild("PayTableCorner").Anchored(Anchor::TopRight);
+    Kit::AddRoundButton(corner, "PayTable", Kit::Hue::Navy, "icons/paytable", {-72, -390})
         .OnClick.Add(manager.Get<PopupController>(), &PopupController::OpenPaytable);
 }
 
