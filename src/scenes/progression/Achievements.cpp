@@ -21,8 +21,8 @@ constexpr Vec2 CellSize{450, 295};
 constexpr float TopBarHeight = 128, ListPadding = 16;
 /// From the cell's centre.
 constexpr float RewardY = -98;
-constexpr Vec2 BadgeAt{-132, 38};
-constexpr float TextX = 80, TextWidth = 236;
+constexpr Vec2 BadgeAt{-150, 48};
+constexpr float TextX = 66, TextWidth = 276;
 
 // Whatever the state, the reward and the title must read on it.
 constexpr Color ReadyTint = Color::Hex(0xfff1c4), InProgressTint = White, ClaimedTint = Color::Hex(0x8d93a8);
@@ -53,12 +53,12 @@ void AddBadge(Object& cell, Achievement& row) {
     const AchievementScriptable& asset = *row.Asset;
     Object& badge =
         Kit::AddImage(cell, fmt::format("achievements/{}", AchievementScriptable::NameOf(asset.AchievementType)),
-                      BadgeAt, {156, 156})
+                      BadgeAt, {132, 132})
             .Owner();
     if (asset.CompletitionSaveAccordingOrder != AchievementScriptable::SaveIncrementalOrder::None) {
-        Kit::AddImage(badge, "achievements/tier" + TierNumber(asset), {54, -54}, {64, 64});
+        Kit::AddImage(badge, "achievements/tier" + TierNumber(asset), {46, -44}, {56, 56});
     }
-    row.CheckImage = Kit::AddImage(badge, "achievements/claimed_check", {0, 0}, {96, 96});
+    row.CheckImage = Kit::AddImage(badge, "achievements/claimed_check", {-40, -40}, {64, 64});
     row.CheckImage->Tint.a = 0;
 }
 
@@ -76,7 +76,7 @@ void AddTexts(Object& cell, Achievement& row) {
 }
 
 void AddProgress(Object& cell, Achievement& row) {
-    ProgressBar& bar = Kit::AddBar(cell, Theme::Gold, {0, -46}, 400);
+    ProgressBar& bar = Kit::AddBar(cell, Theme::Gold, {0, -52}, 400);
     row.Bar = bar;
     Text& counter = Kit::AddLabel(bar.Owner(), Theme::Outlined, 26, {0, 1}, {380, 30});
     row.CounterText = counter;
@@ -84,9 +84,9 @@ void AddProgress(Object& cell, Achievement& row) {
 
 void AddReward(Object& cell, Achievement& row) {
     row.ListOfBgImages = {Sprite("kit/inset"), Sprite("kit/glow_frame")};
-    row.BgImage = Kit::AddImage(cell, "kit/inset", {0, RewardY}, {412, 84});
+    row.BgImage = Kit::AddImage(cell, "kit/inset", {0, RewardY - 4}, {396, 72});
     row.BgImage->Tint.a = 0;
-    row.BgImageReadyY = row.BgImageClaimedY = RewardY;
+    row.BgImageReadyY = row.BgImageClaimedY = RewardY - 4;
 
     Object& claim = Kit::AddImage(cell, Kit::HueSprite("button", Kit::Hue::Green), {0, RewardY + 2}, {380, 92}).Owner();
     row.ClaimButton = Kit::MakeButton(claim, Achievement::ClaimButtonName(*row.Asset));
@@ -132,8 +132,9 @@ void AddList(Object& screen, AchievementsManager& achievements) {
     achievements.ContainerForScroll = view.Content;
     for (const AchievementScriptable& asset : AchievementScriptable::Assets) AddRow(*view.Content, achievements, asset);
 
-    Button& up = Kit::AddRoundButton(area, "AchievementsTop", Kit::Hue::Gold, "icons/left", {0, -100});
-    up.Owner().Docked(Anchor::Bottom);
+    // In the corner, clear of the rows' buttons.
+    Button& up = Kit::AddRoundButton(area, "AchievementsTop", Kit::Hue::Gold, "icons/left", {-70, -100});
+    up.Owner().Docked(Anchor::BottomRight);
     up.Owner().Child(0).Rotation = -90;
     up.Owner().Add<CanvasGroup>().Alpha = 0;
     achievements.UpArrowButton = up;
