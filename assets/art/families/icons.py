@@ -5,8 +5,8 @@ from drawing import (
     effect, mask, outward, soft, sprite,
 )
 from shapes import (
-    at, box, dashes, disc, glow, group, inside, line, mirrored, oval, polar, ring, shadow, shape, sparkle, star, suit,
-    suit_lattice, text,
+    at, box, dashes, disc, flipped, glow, group, inside, line, mirrored, oval, polar, ring, shadow, shape, sparkle,
+    star, suit, suit_lattice, text,
 )
 
 CARD_RED = "#cf1f32"
@@ -26,10 +26,12 @@ def inked(size, edging, *stencil):
     return group(ink, filter=edge, opacity=opacity) + ink
 
 
+GLYPH_EDGING = (1.3, "0 0 0 0 0.04 0 0 0 0 0.06 0 0 0 0 0.16 0 0 0 6 -0.45", 0.9, 2, (0.2, 0.5, 0.9), 0.72)
+
+
 def glyph(*stencil):
     """Paints a stencil, and gives it a dark edge and a shadow."""
-    edging = (1.3, "0 0 0 0 0.04 0 0 0 0 0.06 0 0 0 0 0.16 0 0 0 6 -0.45", 0.9, 2, (0.2, 0.5, 0.9), 0.72)
-    return sprite(72, 72, inked(72, edging, *stencil))
+    return sprite(72, 72, inked(72, GLYPH_EDGING, *stencil))
 
 
 def solid(outline, rounding=4):
@@ -110,6 +112,66 @@ def stencils():
         "muted": [bubble, line("M12 8L61 59", BLACK, 14), line("M12 8L61 59", WHITE, 6.5)],
         "warning": [solid("M36 12L62 57H10Z", 9), line("M36 25V41", BLACK, 7), disc(36, 52, 4, BLACK)],
     }
+
+
+def guide_stencils():
+    """The glyphs of the hints, rules, missions and achievements."""
+    rays = at(36, 30, line("".join("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(20.5, turn), *polar(25.5, turn))
+                                   for turn in (-180, -135, -90, -45, 0)), WHITE, 5))
+    page = "M34.5 19Q23 12 9 15V54Q23 51 34.5 57Z"
+    fletching = "".join(f"M{x} {y}l0 -7M{x} {y}l7 0" for x, y in ((51, 21), (55.5, 16.5), (60, 12)))
+    return {
+        "hint": [
+            rays, disc(36, 30, 15.5, WHITE), solid("M27 38H45L42.5 47.5H29.5Z", 3),
+            line("M26 28.5A10 10 0 0 1 33 20", BLACK, 3.5),
+            box(28, 50, 16, 4.3, 2.1, WHITE), box(29, 55.8, 14, 4.3, 2.1, WHITE), box(32.5, 61.5, 7, 3.3, 1.6, WHITE),
+        ],
+        "rules": [
+            solid(page, 3), flipped(solid(page, 3), axis=36),
+            line("M6 59Q22 55 36 62Q50 55 66 59", WHITE, 4.5),
+            line("M14 25Q22 23.5 30 27M14 33Q22 31.5 30 35M14 41Q22 39.5 30 43", BLACK, 2.6),
+            suit("spades", 49.5, 35.5, 22, BLACK),
+        ],
+        "paytable": [
+            box(9, 8, 42, 54, 6, WHITE),
+            *(disc(18.5, y, 4.6, BLACK) for y in (19, 31, 43)),
+            *(box(27, y - 2.2, 17, 4.4, 2.2, BLACK) for y in (19, 31, 43)),
+            chip_stack(53, 62, 3, 0.82),
+        ],
+        "trophy": [
+            line("M21 17H13Q11 31 24 34M51 17H59Q61 31 48 34", WHITE, 5),
+            solid("M19 10H53V23Q53 41 36 43Q19 41 19 23Z", 3),
+            star(36, 24, 9.5, 4, BLACK),
+            box(32, 42, 8, 9, 1, WHITE), solid("M25 51H47L49 56H23Z", 2), box(20, 57, 32, 7, 2.5, WHITE),
+        ],
+        "mission": [
+            disc(31, 41, 25, WHITE), ring(31, 41, 18, BLACK, 4.5), ring(31, 41, 9.2, BLACK, 4.5),
+            line("M32 40L60 12", BLACK, 10), line("M32 40L59 13", WHITE, 4.2), line(fletching, BLACK, 8.5),
+            line(fletching, WHITE, 3.4), solid("M29 43L31.5 33L39 40.5Z", 1.5),
+        ],
+        "ad": [
+            box(7, 11, 58, 41, 7, WHITE), box(12.5, 16.5, 47, 30, 4, BLACK), solid("M30 23L45 31.5L30 40Z", 4),
+            box(32, 52, 8, 6, 0, WHITE), line("M23 60H49", WHITE, 5),
+        ],
+        "lock": [
+            line("M24 34V23A12 12 0 0 1 48 23V34", WHITE, 7.5),
+            box(14, 31, 44, 32, 7, WHITE),
+            shape("M36 39A5.5 5.5 0 0 1 39.2 49L40.5 56H31.5L32.8 49A5.5 5.5 0 0 1 36 39Z", BLACK),
+        ],
+    }
+
+
+def strategy():
+    """A chart of the best plays: a cream grid whose inner cells are tinted by the play they advise."""
+    step, size = 13.4, 11.4
+    cells = [(10 + step * column, 10 + step * row) for row in range(4) for column in range(4)]
+    plays = ("red", "red", "gold", "green", "red", "gold", "green", "green", "blue")
+    inner = [(x, y) for x, y in cells if x > 10 and y > 10]
+    tints = "".join(
+        box(x, y, size, size, 2.5, down(*LACQUERS[play])) + box(x + 1.5, y + 1.2, size - 3, 3.6, 1.8, GLOSS)
+        for (x, y), play in zip(inner, plays)
+    )
+    return sprite(72, 72, inked(72, GLYPH_EDGING, *(box(x, y, size, size, 2.5, WHITE) for x, y in cells)), tints)
 
 
 def token(*face):
@@ -283,6 +345,9 @@ def sprites():
     yield "icons/clock_warning", clock_warning()
     for name, stencil in stencils().items():
         yield f"icons/{name}", glyph(*stencil)
+    for name, stencil in guide_stencils().items():
+        yield f"icons/{name}", glyph(*stencil)
+    yield "icons/strategy", strategy()
     for name, picture in (("chip", chip), ("vip", vip), ("gold_wheel", gold_wheel)):
         yield f"icons/{name}", sprite(96, 96, at(48, 45.5, picture()))
     yield "icons/piggy", piggy()
