@@ -22,7 +22,7 @@ namespace {
 enum Glow { StandGlow, HitGlow, DoubleGlow, SplitGlow, SurrenderGlow };
 /// The action buttons behind the glows, by the names that the driver taps.
 constexpr std::array GlowingControls{"Stand", "Hit", "DoubleDown", "Split", "Surrender"};
-constexpr float GlowFade = 0.2f;
+constexpr float GlowFade = 0.2f, GlowLow = 0.55f, GlowBreath = 0.7f;
 constexpr int BulbsPerClaim = 10;
 
 }  // namespace
@@ -102,7 +102,16 @@ void Betting::GlowButton(bool glow, int index) {
     HintUsed = glow;
     litGlow = glow ? index : -1;
     for (int each = 0; each < std::ssize(ListOfBtnGlow); ++each) {
-        if (ListOfBtnGlow[each]) ListOfBtnGlow[each]->Fade(each == litGlow ? 1 : 0, GlowFade);
+        Image* image = ListOfBtnGlow[each].Get();
+        if (!image || each != litGlow) {
+            if (image) image->Fade(0, GlowFade);
+            continue;
+        }
+        // Then it breathes, for as long as it stays lit.
+        image->Fade(1, GlowFade).Then(this, [this, image = Ref(*image), each] {
+            if (image && litGlow == each)
+                image->Fade(GlowLow, GlowBreath).Ease(InOutSine).Loops(Tween::Forever, Loop::Yoyo);
+        });
     }
 }
 

@@ -13,9 +13,7 @@ using Kit::Hue;
 using cell = BasicStrategyScriptable::cell;
 using Hands = BasicStrategyScriptable::Hands;
 
-// Stand-ins, until the drawn glyphs and glow arrive.
-constexpr std::string_view HintGlyph = "icons/check", StrategyGlyph = "icons/split", AdGlyph = "icons/deal";
-constexpr std::string_view GlowSprite = "kit/glow_frame";
+constexpr std::string_view HintGlyph = "icons/hint", StrategyGlyph = "icons/strategy", AdGlyph = "icons/ad";
 
 /// The height of the playing panel's buttons, from its middle.
 constexpr float DockRow = -10;
@@ -68,8 +66,8 @@ std::string RowName(Hands hands, int total, bool first, bool last) {
 void AddGlows(Object& dock, Betting& betting) {
     for (const char* name : GlowingButtons) {
         Object& button = *dock.Find(name);
-        Image& glow = Kit::AddImage(dock, GlowSprite, button.AnchoredPosition, GlowSize);
-        glow.Tint = Theme::Gold.WithAlpha(0);
+        Image& glow = Kit::AddImage(dock, "hints/glow", button.AnchoredPosition, GlowSize);
+        glow.Tint.a = 0;
         glow.Owner().SetSiblingIndex(button.SiblingIndex());
         betting.ListOfBtnGlow.push_back(glow);
     }
