@@ -42,11 +42,13 @@ void Betting::HintButton() {
 
 int Betting::GlowFor(const Player& seat) const {
     const SaveSystem& save = *SaveSystem::Instance;
-    const bool mayDouble = !seat.Split || (save.RulesBlackjack && save.RulesDoubleAfterSplit);
-    const bool maySurrender = save.RulesBlackjack && save.RulesSurrender && seat.SurrenderAvailable;
+    // The round's rules, not the save's: a change on the rules screen waits for the next round.
+    const HouseRules& rules = Get<Dealer>()->Rules();
+    const bool mayDouble = !seat.Split || (save.RulesBlackjack && rules.DoubleAfterSplit);
+    const bool maySurrender = save.RulesBlackjack && rules.Surrender && seat.SurrenderAvailable;
     const Card& upCard = *Get<Dealer>()->ListOfDealerCards.front();
     using enum Hint::HintResult;
-    switch (Hint::GeveMeHint(seat.ActingHand().ListOfPlayerCards, upCard, seat.Split)) {
+    switch (Hint::GeveMeHint(seat.ActingHand().ListOfPlayerCards, upCard, seat.Split, rules)) {
         case Hit: return HitGlow;
         case Stand: return StandGlow;
         case Split: return SplitGlow;

@@ -14,17 +14,18 @@ HandValue ValueOf(const Hint::Values& hand) {
 
 }  // namespace
 
-Hint::HintResult Hint::GeveMeHint(const Cards& playerCards, const Card& dealerFirstC, bool splitSeat) {
-    return HintResultFromTableCell(CellFor(ValuesOf(playerCards), dealerFirstC.ValueOfCard, splitSeat));
+Hint::HintResult Hint::GeveMeHint(const Cards& playerCards, const Card& dealerFirstC, bool splitSeat,
+                                  const HouseRules& rules) {
+    return HintResultFromTableCell(CellFor(ValuesOf(playerCards), dealerFirstC.ValueOfCard, splitSeat, rules));
 }
 
-Hint::cell Hint::CellFor(const Values& hand, int upCard, bool splitSeat) {
+Hint::cell Hint::CellFor(const Values& hand, int upCard, bool splitSeat, const HouseRules& rules) {
     const Hands hands = CategoryOf(hand, splitSeat);
-    return CellAt(hands, RowTotalOf(hand, hands), upCard);
+    return CellAt(hands, RowTotalOf(hand, hands), upCard, rules);
 }
 
-Hint::cell Hint::CellAt(Hands hands, int total, int upCard) {
-    const BasicStrategyScriptable::Row* row = RowFor(GetBasicStrategyTabAccordingRules(hands), total);
+Hint::cell Hint::CellAt(Hands hands, int total, int upCard, const HouseRules& rules) {
+    const BasicStrategyScriptable::Row* row = RowFor(GetBasicStrategyTabAccordingRules(hands, rules), total);
     return row ? row->cells.at(BasicStrategyScriptable::ColumnOf(upCard)) : cell::H;
 }
 
@@ -47,12 +48,12 @@ int Hint::RowTotalOf(const Values& hand, Hands hands) {
     return hands == Hands::Pairs ? 2 * hand.front() : ValueOf(hand).Total;
 }
 
-const BasicStrategyScriptable& Hint::GetBasicStrategyTabAccordingRules(int category) {
-    const SaveSystem& save = *SaveSystem::Instance;
-    const int decks = save.RulesNumberOfDecks;
+const BasicStrategyScriptable& Hint::GetBasicStrategyTabAccordingRules(int category, const HouseRules& rules) {
+    const int decks = rules.NumberOfDecks;
     const int base = decks >= 4 ? 0 : decks == 2 ? 6 : decks == 1 ? 12 : -1;
     const bool known = base >= 0 && category >= Hands::Hard && category <= Hands::Pairs;
-    return save.ListOfBasicStrategyTabs.at(known ? base + 3 * save.RulesDealer + category : 0);
+    return SaveSystem::Instance->ListOfBasicStrategyTabs.at(known ? base + 3 * rules.DealerStandsOnSoft17 + category
+                                                                  : 0);
 }
 
 const BasicStrategyScriptable::Row* Hint::RowFor(const BasicStrategyScriptable& table, int total) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/table/HouseRules.h"
+
 #include "game/table/BasicStrategyScriptable.h"
 #include "game/table/Card.h"
 
@@ -24,10 +26,12 @@ public:
     using Values = std::vector<int>;
 
     /// `splitSeat`: the seat has split, and may not split again, so that a pair is looked up by its total.
-    static HintResult GeveMeHint(const Cards& playerCards, const Card& dealerFirstC, bool splitSeat = false);
-    static cell CellFor(const Values& hand, int upCard, bool splitSeat);
+    /// Under the rules that the round plays, which are those of the save unless a round has taken others up.
+    static HintResult GeveMeHint(const Cards& playerCards, const Card& dealerFirstC, bool splitSeat = false,
+                                 const HouseRules& rules = HouseRules::Saved());
+    static cell CellFor(const Values& hand, int upCard, bool splitSeat, const HouseRules& rules = HouseRules::Saved());
     /// The cell for a hand of that kind and total against the up card (2 to 11): what the chart shows there.
-    static cell CellAt(Hands hands, int total, int upCard);
+    static cell CellAt(Hands hands, int total, int upCard, const HouseRules& rules = HouseRules::Saved());
 
     static Values ValuesOf(const Cards& cards);
     /// Two cards of one value, any two ten-value cards included.
@@ -38,7 +42,7 @@ public:
     static int RowTotalOf(const Values& hand, Hands hands);
 
     /// The table of that kind for the house rules in force: the number of decks and the dealer's soft 17.
-    static const BasicStrategyScriptable& GetBasicStrategyTabAccordingRules(int category);
+    static const BasicStrategyScriptable& GetBasicStrategyTabAccordingRules(int category, const HouseRules& rules);
     /// The row of exactly that total, else the first row for a higher total or the last for a lower one.
     static const BasicStrategyScriptable::Row* RowFor(const BasicStrategyScriptable& table, int total);
     static HintResult HintResultFromTableCell(cell value);
