@@ -108,8 +108,8 @@ private:
 
 class Monkey : public Testing::TableTest, public testing::WithParamInterface<std::tuple<int, int>> {
 protected:
-    /// Any control but those that leave the table or the game, or pay a reward that no card explains, favouring those that
-    /// move a round on.
+    /// Any control but those that leave the table or the game, or pay a reward that no card explains, favouring those
+    /// that move a round on.
     std::string PickControl() {
         Strings choices;
         for (const std::string& name : driver->Game.Controls()) {
