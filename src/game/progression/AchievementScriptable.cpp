@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataFile.h"
+#include "game/progression/MissionScriptableObject.h"
 #include "game/state/SavedState.h"
 
 namespace Game {
@@ -97,6 +98,25 @@ void RequireOneRowPerRecord(const std::vector<AchievementScriptable>& rows) {
     }
 }
 
+/// Every row can be reached by play: what no event feeds is hidden, and no goal counts more than there is.
+void RequireReachableRows(const std::vector<AchievementScriptable>& rows) {
+    using Kind = AchievementScriptable::Achievement;
+    const auto others = std::ranges::count_if(
+        rows, [](const auto& row) { return !row.Hiden && row.AchievementType != Kind::ObtainXachievements; });
+    for (const AchievementScriptable& row : rows) {
+        const bool unfed =
+            row.AchievementType == Kind::ownRealEstate || row.AchievementType == Kind::fullUpgradeRealEstate;
+        Require(!unfed || row.Hiden, row.Name + " is fed by no event, so it must be hidden");
+        if (row.AchievementType == Kind::completeTutorialMission) {
+            Require(row.AmountToComplete <= static_cast<int64_t>(MissionScriptableObject::PerList),
+                    row.Name + " asks for more tutorial missions than there are");
+        }
+        if (row.AchievementType == Kind::ObtainXachievements) {
+            Require(row.AmountToComplete <= others, row.Name + " asks for more achievements than can be claimed");
+        }
+    }
+}
+
 }  // namespace
 
 void AchievementScriptable::Read(const std::filesystem::path& folder) {
@@ -105,6 +125,7 @@ void AchievementScriptable::Read(const std::filesystem::path& folder) {
         Require(file.is_array(), "expected a list of achievements");
         std::ranges::transform(file, std::back_inserter(rows), ReadRow);
         RequireOneRowPerRecord(rows);
+        RequireReachableRows(rows);
     });
     Assets = std::move(rows);
 }

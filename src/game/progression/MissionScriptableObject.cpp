@@ -68,6 +68,8 @@ Mission ReadMission(const json& entry, Mission::type list, size_t index) {
     Require(mission.WhatYouNeedToComplete != Mission::BuyEstate, name + ": nothing counts BuyEstate");
     Require(CanBeFinished(mission), name + " cannot be finished at its stakes");
     Require(mission.Property || mission.Reward > 0, name + " has no Reward");
+    // The highest VIP level pays ten times as much, and the table counts chips in 32 bits.
+    Require(mission.Reward <= std::numeric_limits<int32_t>::max() / 10, name + " has a Reward too large to pay");
     Require(!(mission.Property && mission.VipPoint), name + " cannot pay both a property and VIP points");
     Require(mission.Condition != Mission::Bought || (list != Mission::type::Tutorial && index + 1 == Mission::PerList),
             name + ": only the last mission of a stake list is Bought");

@@ -84,7 +84,8 @@ const MissionScriptableObject* Missions::ActiveMission() const {
 
 bool Missions::IsComplete() const {
     const Mission* mission = ActiveMission();
-    return mission && TempAmountCounter == mission->AmountToComplete;
+    // At least the goal, so that a save or a list written with another goal cannot leave a mission stuck.
+    return mission && TempAmountCounter >= mission->AmountToComplete;
 }
 
 void Missions::AssingMission() {

@@ -13,7 +13,7 @@ namespace {
 
 // Under the table sign, clear of the discard tray at every shape of screen and above the cards of the left seat.
 constexpr Vec2 StripAt{235, -251}, StripSize{430, 230};
-constexpr Vec2 ClaimAt{122, -52}, ClaimSize{160, 104};
+constexpr Vec2 ClaimAt{112, -52}, ClaimSize{180, 104};
 constexpr float TextLeft = -186, TextWidth = 372;
 constexpr float IconSize = 58;
 
@@ -26,8 +26,8 @@ Text& AddLeftLabel(Object& parent, const Font& font, float size, Vec2 at, Vec2 b
 void AddClaimButton(Object& strip, Missions& missions) {
     Object& button = Kit::AddImage(strip, "kit/button_green", ClaimAt, ClaimSize).Owner();
     Kit::MakeButton(button, "Mission");
-    Kit::AddLabel(button, Theme::Outlined, 30, {0, 22}, {ClaimSize.x - 20, 36});
-    Kit::AddLabel(button, Theme::Golden, 30, {0, -16}, {ClaimSize.x - 20, 36});
+    Kit::AddLabel(button, Theme::Outlined, 30, {0, 22}, {ClaimSize.x - 14, 36});
+    Kit::AddLabel(button, Theme::Golden, 30, {0, -16}, {ClaimSize.x - 14, 36});
 
     ScaleAnim& punch = button.Add<ScaleAnim>();
     punch.playOnce = false;

@@ -229,6 +229,12 @@ TEST(AchievementData, IsRefusedWithTheFilesNameWhenARecordHasNoRowOrTwoOrARowIsU
         {"\"AchievementType\": \"watchAds\"", "\"AchievementType\": \"watchMovies\"", "watchMovies"},
         {"\"AmountToComplete\": 10,", "\"AmountToComplete\": 0,", "AmountToComplete"},
         {"\"RewardType\": \"Chips\"", "\"RewardType\": \"Gems\"", "Gems"},
+        {"\"RewardAmount\": 100000, \"Hiden\": true", "\"RewardAmount\": 100000, \"Hiden\": false", "hidden"},
+        {"\"Description\": \"Ach.completeTutorialMission.Description\", \"AmountToComplete\": 1,",
+         "\"Description\": \"Ach.completeTutorialMission.Description\", \"AmountToComplete\": 16,",
+         "more tutorial missions"},
+        {"\"IncrementalOrder\": \"IV\", \"AmountToComplete\": 45,",
+         "\"IncrementalOrder\": \"IV\", \"AmountToComplete\": 100,", "more achievements"},
     };
     for (const auto& [find, replacement, complaint] : cases) {
         SCOPED_TRACE(replacement);

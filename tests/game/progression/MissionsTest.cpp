@@ -138,6 +138,14 @@ TEST_F(MissionStrip, EachWayOfClaimingPaysOnceAndMovesOn) {
          0,
          "TutorialMissionCounter",
          2},
+        {"free, from a save that counted past the goal",
+         {"TutorialMissionCounter=1", "MC_BetTutorial=5000"},
+         "Mission",
+         false,
+         750,
+         0,
+         "TutorialMissionCounter",
+         2},
         {"free at VIP level 4",
          {"TutorialMissionCounter=1", "MC_BetTutorial=1000", "VipPoints=45000"},
          "Mission",
@@ -297,7 +305,7 @@ TEST_F(MissionStrip, APropertyMissionGrantsThePropertyHoweverItIsClaimedAndThenP
         const char* reward;
     };
     for (const auto& [condition, owned, properties, chips, reward] :
-         {Case{Mission::AfterAd, false, 1, 0, "COFFEE SHOP"}, Case{Mission::Free, false, 1, 0, "COFFEE SHOP"},
+         {Case{Mission::AfterAd, false, 1, 0, "CAFÉ"}, Case{Mission::Free, false, 1, 0, "CAFÉ"},
           Case{Mission::AfterAd, true, 1, 25'000, " 25K"}, Case{Mission::Free, true, 1, 25'000, " 25K"}}) {
         OpenAt(7, {"MC_HandsTutorial=15"});
         SaveSystem::Instance->ListOfProperties[0] = owned;
