@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Hard10AgainstNineDoublesAtOneDeck", Rules(1, false), "6 9 4 6", "", "DoubleDown"},
         Case{"Hard9AgainstTwoHitsAtFourDecks", Rules(4, false), "5 2 4 6", "", "Hit"},
         Case{"Hard8AgainstSixDoublesAtOneDeck", Rules(1, true), "5 6 3 6", "", "DoubleDown"},
+        Case{"Hard5AgainstFiveHitsAtOneDeck", Rules(1, true), "2 5 3 6", "", "Hit"},
         Case{"AceSixTenIsHard17", Rules(8, false), "11 3 6 7 10", "Hit", "Stand"},
         Case{"Soft18AgainstTwoDoublesWhereTheDealerHits", Rules(2, false), "11 2 7 6", "", "DoubleDown"},
         Case{"Soft18AgainstTwoStandsWhereTheDealerStands", Rules(2, true), "11 2 7 6", "", "Stand"},
@@ -220,7 +221,7 @@ TEST_F(Chart, OpensOnTheCurrentRulesAndAgreesWithTheHintInEveryCell) {
         Play("Strategy");
         EXPECT_THAT(driver->Game.Controls(), testing::IsSupersetOf({"Close", "StrategySoft", "StrategyPairs"}));
         EXPECT_THAT(driver->Game.Controls(), Not(Contains("Deal")));
-        EXPECT_THAT(Texts(), testing::IsSupersetOf({caption, "Hard hands", "18+", "5–8"}));
+        EXPECT_THAT(Texts(), testing::IsSupersetOf({caption, "Hard hands", "18+", "8"}));
         EXPECT_EQ(Manager().OpenTab(), 0);
 
         for (int hands = BasicStrategyScriptable::Hard; hands <= BasicStrategyScriptable::Pairs; ++hands) {
