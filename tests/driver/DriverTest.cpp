@@ -75,15 +75,8 @@ TEST(Startup, StopsAtABadDataFileAndNamesIt) {
         {"bots.json", "\"Low\"", "7", "string"},
     };
     for (const auto& [file, find, replacement, complaint] : cases) {
-        const TemporaryFolder resources;
-        for (const char* kind : {"art", "fonts"}) {
-            fs::create_symlink(Desktop::Folders::Resources() / kind, resources.Path() / kind);
-        }
-        fs::copy(Desktop::Folders::Resources() / "data/", resources.Path() / "data", fs::copy_options::recursive);
-        const fs::path path = resources.Path() / "data" / file;
-        std::string text = ReadFile(path);
-        fs::remove(path);
-        if (find) WriteFile(path, text.replace(text.find(find), std::strlen(find), replacement));
+        SpoiltResources resources;
+        ASSERT_TRUE(resources.Spoil(file, find, replacement ? replacement : ""));
 
         EXPECT_THAT(
             [&] { Drive::Driver({.Resources = resources.Path()}); },

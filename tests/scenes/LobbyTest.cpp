@@ -8,17 +8,9 @@ using namespace Game;
 
 class LobbyLooks : public Testing::LobbyTest {
 protected:
-    /// Every label in view fits and is whole, in every language.
+    /// The header's level name is written when the chips or points change, not when the language does.
     void ExpectCleanTexts(const std::string& moment) {
-        Engine::Localisation& localisation = driver->Game.App.Localisation;
-        for (const std::string& language : localisation.Languages()) {
-            localisation.SetLanguage(language);
-            Header().SetChipsAndVip(false, false);
-            for (const auto& [text, overflows, missing] : driver->Game.Texts()) {
-                EXPECT_FALSE(overflows || missing) << moment << ", " << language << ": " << text;
-            }
-        }
-        localisation.SetLanguage("English");
+        LobbyTest::ExpectCleanTexts(moment, [this] { Header().SetChipsAndVip(false, false); });
     }
 
     Testing::LogCapture log;

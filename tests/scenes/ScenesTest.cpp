@@ -12,18 +12,6 @@ using namespace Scenes;
 
 class Looks : public Testing::TableTest {
 protected:
-    /// Every label in view fits and is whole, in every language.
-    void ExpectCleanTexts(std::string_view moment) {
-        Localisation& localisation = driver->Game.App.Localisation;
-        for (const std::string& language : localisation.Languages()) {
-            localisation.SetLanguage(language);
-            for (const auto& [text, overflows, missing] : driver->Game.Texts()) {
-                EXPECT_FALSE(overflows || missing) << moment << ", " << language << ": " << text;
-            }
-        }
-        localisation.SetLanguage("English");
-    }
-
     Testing::LogCapture log;
 };
 

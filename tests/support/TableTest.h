@@ -107,6 +107,20 @@ protected:
     int64_t Balance() { return Saved<int64_t>("ChipsInGame"); }
     nlohmann::json TableState() { return driver->State()["table"]; }
 
+    /// Every label in view fits and is whole, in every language. `relabel` redraws what does not follow a change of
+    /// language by itself.
+    void ExpectCleanTexts(std::string_view moment, const std::function<void()>& relabel = {}) {
+        Engine::Localisation& localisation = driver->Game.App.Localisation;
+        for (const std::string& language : localisation.Languages()) {
+            localisation.SetLanguage(language);
+            if (relabel) relabel();
+            for (const auto& [text, overflows, missing] : driver->Game.Texts()) {
+                EXPECT_FALSE(overflows || missing) << moment << ", " << language << ": " << text;
+            }
+        }
+        localisation.SetLanguage("English");
+    }
+
     Strings Texts() {
         Strings texts;
         for (const auto& label : driver->Game.Texts()) texts.push_back(label.text);

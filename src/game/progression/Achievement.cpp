@@ -190,38 +190,46 @@ void Achievement::Draw() {
 }
 
 void Achievement::DrawReady() {
-    Background->TintTo(ColorReadyToClaim, Step);
-    CheckImage->Fade(0, Step);
-    BgImage->Fade(1, Step);
-    BgImage->Sprite = ListOfBgImages.at(1);
-    BgImage->Owner().AnchoredPosition.y = BgImageReadyY;
-    BgImage->Tint = ColorBgImageYellow.WithAlpha(BgImage->Tint.a);
-    RewardText->Style.font = ConsendedBoldYelowGlow;
-    RewardText->Tint = White;
+    DrawLook({.background = ColorReadyToClaim,
+              .sprite = 1,
+              .y = BgImageReadyY,
+              .tint = ColorBgImageYellow,
+              .font = ConsendedBoldYelowGlow,
+              .text = White});
     RewardText->Set(Format("{0} {1} {2}", Translate("Achievements.Claim"),
                            Icon("ach_icons", PaysVip() ? "vip_glow" : "chip_glow"), RewardAmount()));
 }
 
 void Achievement::DrawInProgress() {
-    Background->TintTo(ColorInProgress, Step);
-    CheckImage->Fade(0, Step);
-    BgImage->Tint.a = 0;
-    RewardText->Style.font = ConsendedBold;
-    RewardText->Tint = ColorTextLightBlue;
+    DrawLook({.background = ColorInProgress, .font = ConsendedBold, .text = ColorTextLightBlue});
     RewardText->Set(Format("{0}   {1} {2}", Translate("Achievements.Reward"),
                            Icon("chip_vip", PaysVip() ? "vip" : "chip"), RewardAmount()));
 }
 
 void Achievement::DrawClaimed() {
-    Background->TintTo(ColorClaimed, Step);
-    CheckImage->Fade(1, Step);
-    BgImage->Fade(1, Step);
-    BgImage->Sprite = ListOfBgImages.at(0);
-    BgImage->Owner().AnchoredPosition.y = BgImageClaimedY;
-    BgImage->Tint = ColorTextLightBlue.WithAlpha(BgImage->Tint.a);
-    RewardText->Style.font = ConsendedBold;
-    RewardText->Tint = ColorTextDarkYellow;
+    DrawLook({.background = ColorClaimed,
+              .checked = true,
+              .sprite = 0,
+              .y = BgImageClaimedY,
+              .tint = ColorTextLightBlue,
+              .font = ConsendedBold,
+              .text = ColorTextDarkYellow});
     RewardText->Set(Format("{0} {1}", Icon("ach_icons", PaysVip() ? "vip" : "chip"), RewardAmount()));
+}
+
+void Achievement::DrawLook(const Look& look) {
+    Background->TintTo(look.background, Step);
+    CheckImage->Fade(look.checked ? 1 : 0, Step);
+    if (look.sprite) {
+        BgImage->Fade(1, Step);
+        BgImage->Sprite = ListOfBgImages.at(*look.sprite);
+        BgImage->Owner().AnchoredPosition.y = look.y;
+        BgImage->Tint = look.tint.WithAlpha(BgImage->Tint.a);
+    } else {
+        BgImage->Tint.a = 0;
+    }
+    RewardText->Style.font = look.font;
+    RewardText->Tint = look.text;
 }
 
 bool Comp::operator()(const Achievement* x, const Achievement* y) const {

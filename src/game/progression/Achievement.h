@@ -69,6 +69,18 @@ private:
     void DrawReady();
     void DrawInProgress();
     void DrawClaimed();
+
+    /// How a row of one state looks. A row without a picture behind its reward hides it at once.
+    struct Look {
+        Color background;
+        bool checked = false;
+        std::optional<size_t> sprite = {};
+        float y = 0;
+        Color tint = {};
+        Font font;
+        Color text;
+    };
+    void DrawLook(const Look& look);
     std::string RewardAmount() const;
     bool PaysVip() const { return Asset->RewardType == AchievementScriptable::Reward::VipPoints; }
 };

@@ -12,6 +12,8 @@
 
 namespace Game {
 class CustomToggle;
+class ScaleAnim;
+class ShakeAnim;
 class PopupMotion;
 class ProgressBar;
 class ScreenMotion;
@@ -70,6 +72,29 @@ CustomToggle& AddSwitch(Object& parent, std::string name, Vec2 at);
 TextField& AddTextField(Object& parent, std::string name, Vec2 at, float width);
 /// Fill and size its Content.
 ScrollView& AddScrollView(Object& parent, ScrollView::Axis axis, Vec2 at, Vec2 size);
+
+// Motion that draws the eye: KitControls.cpp
+
+struct Pulse {
+    float strength;
+    float seconds;
+    int vibrato = 0;
+    /// Between punches; with `once` there is just the one.
+    float rest = 1.1f;
+    bool once = false;
+    /// Otherwise it waits for its StartAnimation.
+    bool starts = false;
+};
+/// A looping punch of `object`'s scale.
+ScaleAnim& AddPulse(Object& object, const Pulse& pulse);
+
+struct Wiggle {
+    float degrees;
+    float seconds;
+    float rest;
+};
+/// A looping wiggle of `object`, until its StopAnimation.
+ShakeAnim& AddWiggle(Object& object, const Wiggle& wiggle);
 
 // Frames: KitFrames.cpp
 

@@ -3,6 +3,9 @@
 #include "scenes/kit/HueSprite.h"
 #include "scenes/kit/Kit.h"
 
+#include "game/shell/effects/ScaleAnim.h"
+#include "game/shell/effects/ShakeAnim.h"
+
 namespace Scenes::Kit {
 namespace {
 
@@ -91,6 +94,26 @@ TextField& AddTextField(Object& parent, std::string name, Vec2 at, float width) 
 ScrollView& AddScrollView(Object& parent, ScrollView::Axis axis, Vec2 at, Vec2 size) {
     Object& window = parent.AddChild("ScrollView").At(at.x, at.y).Sized(size.x, size.y);
     return window.Add<ScrollView>(axis, window.AddChild("Content").Sized(size.x, size.y));
+}
+
+ScaleAnim& AddPulse(Object& object, const Pulse& pulse) {
+    ScaleAnim& scale = object.Add<ScaleAnim>();
+    scale.autoStart = pulse.starts;
+    scale.playOnce = pulse.once;
+    scale.speedOfAnim = pulse.seconds;
+    scale.strength_X = scale.strength_Y = pulse.strength;
+    scale.vibrato = pulse.vibrato;
+    scale.delayBetweenAnimations = pulse.rest;
+    return scale;
+}
+
+ShakeAnim& AddWiggle(Object& object, const Wiggle& wiggle) {
+    ShakeAnim& shake = object.Add<ShakeAnim>();
+    shake.playOnce = false;
+    shake.speedOfAnim = wiggle.seconds;
+    shake.strength_Z = wiggle.degrees;
+    shake.delayBetweenAnimations = wiggle.rest;
+    return shake;
 }
 
 }  // namespace Scenes::Kit

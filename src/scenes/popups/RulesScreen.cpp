@@ -79,16 +79,8 @@ void AddSidebar(Object& content, GameRulesManager& rules) {
     rules.BuyBtnText = button.Owner().Find("Label")->Get<Text>();
     button.OnClick.Add(&rules, &GameRulesManager::BuyRulesPack);
 
-    ShakeAnim& shake = button.Owner().Add<ShakeAnim>();
-    shake.playOnce = false;
-    shake.speedOfAnim = 0.3f;
-    shake.strength_Z = 5;
-    shake.delayBetweenAnimations = 1.5f;
-    ScaleAnim& scale = button.Owner().Add<ScaleAnim>();
-    scale.playOnce = false;
-    scale.speedOfAnim = 0.4f;
-    scale.strength_X = scale.strength_Y = 0.08f;
-    scale.delayBetweenAnimations = 1.5f;
+    Kit::AddWiggle(button.Owner(), {.degrees = 5, .seconds = 0.3f, .rest = 1.5f});
+    Kit::AddPulse(button.Owner(), {.strength = 0.08f, .seconds = 0.4f, .rest = 1.5f});
 }
 
 void AddRules(Object& content, GameRulesManager& rules) {

@@ -169,12 +169,7 @@ void AddAchievementsButton(Object& manager, Button& button) {
     Kit::AddLabel(badge, Theme::Outlined, 36, {0, 1}, {40, 44}).SetLiteral("!");
     CanvasGroup& group = badge.Add<CanvasGroup>();
     group.Alpha = 0;
-    ScaleAnim& pulse = badge.Add<ScaleAnim>();
-    pulse.playOnce = false;
-    pulse.speedOfAnim = 0.5f;
-    pulse.strength_X = pulse.strength_Y = 0.25f;
-    pulse.vibrato = 2;
-    pulse.delayBetweenAnimations = 1;
+    Kit::AddPulse(badge, {.strength = 0.25f, .seconds = 0.5f, .vibrato = 2, .rest = 1});
     achievements.ExclamationMarkOpenAchievementBtn = group;
 }
 
@@ -221,11 +216,7 @@ void AchievementToastTemplate(Object& toast) {
     Object& arrows = toast.AddChild("Arrows").At(350, 2).Sized(100, 80);
     Kit::AddImage(arrows, "icons/right", {-16, 0}, {56, 56}).Tint = Theme::PaleGold;
     Kit::AddImage(arrows, "icons/right", {16, 0}, {56, 56}).Tint = Theme::PaleGold;
-    ScaleAnim& pulse = arrows.Add<ScaleAnim>();
-    pulse.autoStart = true;
-    pulse.playOnce = false;
-    pulse.speedOfAnim = 0.4f;
-    pulse.strength_X = pulse.strength_Y = 0.15f;
+    Kit::AddPulse(arrows, {.strength = 0.15f, .seconds = 0.4f, .starts = true});
     popup.Arrows = arrows;
 }
 

@@ -41,10 +41,7 @@ Table::Place AddPlace(Object& parent, Table& table, int position) {
     Object& plus = Kit::AddImage(chair, "kit/round_green", {0, 14}, {76, 76}).Owner();
     Kit::AddImage(plus, "icons/plus", {0, 1}, {42, 42});
 
-    ScaleAnim& beckon = plus.Add<ScaleAnim>();
-    beckon.autoStart = true;
-    beckon.speedOfAnim = 0.6f;
-    beckon.strength_X = beckon.strength_Y = 0.15f;
+    Kit::AddPulse(plus, {.strength = 0.15f, .seconds = 0.6f, .once = true, .starts = true});
 
     Button& button = Kit::MakeButton(chair, fmt::format("Chair{}", position));
     button.ShowsState = false;

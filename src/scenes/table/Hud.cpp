@@ -23,11 +23,7 @@ void AddTableSign(Object& corner) {
 
 void AddPiggyBank(Object& corner, Object& manager) {
     Object& piggy = Kit::AddImage(corner, "icons/piggy", {-104, -80}).Owner();
-    ShakeAnim& shake = piggy.Add<ShakeAnim>();
-    shake.playOnce = false;
-    shake.speedOfAnim = 0.3f;
-    shake.strength_Z = 8;
-    shake.delayBetweenAnimations = 2;
+    Kit::AddWiggle(piggy, {.degrees = 8, .seconds = 0.3f, .rest = 2});
 
     ShopManager& shop = *manager.Get<ShopManager>();
     shop.PiggyBuyBtnImageGame = manager.Get<Dealer>()->PiggyShopBtnImage = piggy;

@@ -29,17 +29,8 @@ void AddClaimButton(Object& strip, Missions& missions) {
     Kit::AddLabel(button, Theme::Outlined, 30, {0, 22}, {ClaimSize.x - 14, 36});
     Kit::AddLabel(button, Theme::Golden, 30, {0, -16}, {ClaimSize.x - 14, 36});
 
-    ScaleAnim& punch = button.Add<ScaleAnim>();
-    punch.playOnce = false;
-    punch.speedOfAnim = 0.5f;
-    punch.strength_X = punch.strength_Y = 0.08f;
-    punch.vibrato = 4;
-    punch.delayBetweenAnimations = 1.4f;
-    ShakeAnim& wiggle = button.Add<ShakeAnim>();
-    wiggle.playOnce = false;
-    wiggle.speedOfAnim = 0.3f;
-    wiggle.strength_Z = 5;
-    wiggle.delayBetweenAnimations = 2;
+    Kit::AddPulse(button, {.strength = 0.08f, .seconds = 0.5f, .vibrato = 4, .rest = 1.4f});
+    Kit::AddWiggle(button, {.degrees = 5, .seconds = 0.3f, .rest = 2});
 
     missions.MissionClaimButton = button;
     missions.ClaimSprite = Sprite("kit/button_green");

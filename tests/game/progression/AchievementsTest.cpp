@@ -238,15 +238,8 @@ TEST(AchievementData, IsRefusedWithTheFilesNameWhenARecordHasNoRowOrTwoOrARowIsU
     };
     for (const auto& [find, replacement, complaint] : cases) {
         SCOPED_TRACE(replacement);
-        const TemporaryFolder resources;
-        for (const char* kind : {"art", "fonts"}) {
-            fs::create_symlink(Desktop::Folders::Resources() / kind, resources.Path() / kind);
-        }
-        fs::copy(Desktop::Folders::Resources() / "data/", resources.Path() / "data", fs::copy_options::recursive);
-        const fs::path path = resources.Path() / "data/achievements.json";
-        std::string text = ReadFile(path);
-        ASSERT_NE(text.find(find), std::string::npos);
-        WriteFile(path, text.replace(text.find(find), std::strlen(find), replacement));
+        SpoiltResources resources;
+        ASSERT_TRUE(resources.Spoil("achievements.json", find, replacement));
 
         if (!complaint) {
             EXPECT_NO_THROW(Drive::Driver({.Resources = resources.Path()})) << "an unknown field is let be";

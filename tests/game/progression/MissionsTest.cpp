@@ -349,18 +349,8 @@ TEST(MissionData, ListsThatAPlayerCouldNotWorkThroughAreRefused) {
         {"\"Reward\": 15000,", "\"Property\": true, \"VipPoint\": true,", "both"},
     };
     for (const auto& [find, replacement, complaint] : cases) {
-        const TemporaryFolder resources;
-        for (const char* kind : {"art", "fonts"}) {
-            fs::create_symlink(Desktop::Folders::Resources() / kind, resources.Path() / kind);
-        }
-        fs::copy(Desktop::Folders::Resources() / "data/", resources.Path() / "data", fs::copy_options::recursive);
-        const fs::path path = resources.Path() / "data/missions.json";
-        std::string text = ReadFile(path);
-        fs::remove(path);
-        if (find) {
-            ASSERT_NE(text.find(find), std::string::npos) << find;
-            WriteFile(path, text.replace(text.find(find), std::strlen(find), replacement));
-        }
+        SpoiltResources resources;
+        ASSERT_TRUE(resources.Spoil("missions.json", find, replacement ? replacement : "")) << find;
         EXPECT_THAT([&] { Drive::Driver({.Resources = resources.Path()}); },
                     testing::ThrowsMessage<Platform::StartupError>(
                         testing::AllOf(HasSubstr("missions.json"), HasSubstr(complaint))));

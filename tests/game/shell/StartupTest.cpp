@@ -16,6 +16,22 @@ std::string SceneAfterTheSplash(Drive::Simulation& game) {
     return game.App.Scenes.ActiveName();
 }
 
+/// Starts the game on a device of that language, over `save`, and lets the splash go.
+struct Device {
+    Device(Standins::MemoryStore& save, const char* language) : game(save, preferences, chance) {
+        game.Device.LanguageCode = language;
+        Scenes::Boot(game.App);
+        game.App.Launch(Scenes::FirstScene);
+        SceneAfterTheSplash(game);
+    }
+
+    std::string Language() const { return game.App.Localisation.CurrentLanguage(); }
+
+    Standins::MemoryStore preferences;
+    Engine::Random chance{1};
+    Drive::Simulation game;
+};
+
 TEST(Startup, AFirstRunLandsAtTheTableAndEveryLaterOneInTheLobby) {
     const TemporaryFolder folder;
     for (const char* expected : {"Gameplay", "Menu", "Menu"}) {
@@ -34,29 +50,15 @@ TEST(Startup, AFirstRunSpeaksTheDevicesLanguageAndKeepsIt) {
     };
     for (const auto& [device, index, language] : {Case{"pt", 3, "Portuguese (Brazil)"}, Case{"ru", 8, "Russian"},
                                                   Case{"ja", 0, "English"}, Case{"de", 2, "German"}}) {
-        Standins::MemoryStore save, preferences;
-        Engine::Random chance(1);
-        Drive::Simulation game(save, preferences, chance);
-        game.Device.LanguageCode = device;
-        Scenes::Boot(game.App);
-        game.App.Launch(Scenes::FirstScene);
-        SceneAfterTheSplash(game);
-        EXPECT_EQ(game.App.Localisation.CurrentLanguage(), language) << device;
+        Standins::MemoryStore save;
+        EXPECT_EQ(Device(save, device).Language(), language) << device;
         EXPECT_EQ(save.Get<int32_t>("Language", -1), index) << device;
     }
 }
 
 TEST(Startup, ALaterRunSpeaksTheSavedLanguageWhateverTheDevicesIs) {
-    Standins::MemoryStore save, preferences;
-    for (const char* device : {"de", "en"}) {
-        Engine::Random chance(1);
-        Drive::Simulation game(save, preferences, chance);
-        game.Device.LanguageCode = device;
-        Scenes::Boot(game.App);
-        game.App.Launch(Scenes::FirstScene);
-        SceneAfterTheSplash(game);
-        EXPECT_EQ(game.App.Localisation.CurrentLanguage(), "German") << device;
-    }
+    Standins::MemoryStore save;
+    for (const char* device : {"de", "en"}) EXPECT_EQ(Device(save, device).Language(), "German") << device;
 }
 
 TEST(Startup, TheBarOnlyEverGrows) {

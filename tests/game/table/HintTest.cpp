@@ -243,16 +243,9 @@ TEST_F(Chart, OpensOnTheCurrentRulesAndAgreesWithTheHintInEveryCell) {
         EXPECT_TRUE(CanPress("Deal"));
     }
     Play("Strategy");
-    Localisation& localisation = driver->Game.App.Localisation;
     for (const char* tab : {"StrategyHard", "StrategySoft", "StrategyPairs"}) {
         Play(tab);
-        for (const std::string& language : localisation.Languages()) {
-            localisation.SetLanguage(language);
-            for (const auto& [text, overflows, missing] : driver->Game.Texts()) {
-                EXPECT_FALSE(overflows || missing) << tab << ", " << language << ": " << text;
-            }
-        }
-        localisation.SetLanguage("English");
+        ExpectCleanTexts(tab);
     }
     Do("back");
     Wait(1);
@@ -339,12 +332,8 @@ TEST(StrategyTables, AreRefusedWhenTheyBreakTheRules) {
                         testing::AllOf(testing::HasSubstr("strategy.json"), testing::HasSubstr(complaint))));
     }
 
-    namespace fs = std::filesystem;
-    const Testing::TemporaryFolder resources;
-    for (const char* kind : {"art", "fonts"})
-        fs::create_symlink(Desktop::Folders::Resources() / kind, resources.Path() / kind);
-    fs::copy(Desktop::Folders::Resources() / "data/", resources.Path() / "data", fs::copy_options::recursive);
-    fs::remove(resources.Path() / "data/strategy.json");
+    Testing::SpoiltResources resources;
+    resources.Spoil("strategy.json");
     EXPECT_THAT([&] { Drive::Driver({.Resources = resources.Path()}); },
                 testing::ThrowsMessage<Platform::StartupError>(testing::HasSubstr("strategy.json")));
 }

@@ -223,24 +223,14 @@ TEST_F(HouseRulesTest, ThePayTableSellsThePackAndTheBackKeyClosesWhatOpenedLast)
 }
 
 TEST_F(HouseRulesTest, TheScreenAndThePayTableFitInEveryLanguage) {
-    const auto expectCleanTexts = [&](std::string_view where) {
-        Localisation& localisation = driver->Game.App.Localisation;
-        for (const std::string& language : localisation.Languages()) {
-            localisation.SetLanguage(language);
-            for (const auto& [text, overflows, missing] : driver->Game.Texts()) {
-                EXPECT_FALSE(overflows || missing) << where << ", " << language << ": " << text;
-            }
-        }
-        localisation.SetLanguage("English");
-    };
     OpenLobby({"RulesDealer=1"}, {1024, 768});
     Play("Rules");
-    expectCleanTexts("the rules screen");
+    ExpectCleanTexts("the rules screen");
     Open({"RulesBlackjack=1", "RulesSurrender=1"}, 1, {2340, 1080});
     Play("PayTable");
-    expectCleanTexts("the pay table");
+    ExpectCleanTexts("the pay table");
     Play("Rules");
-    expectCleanTexts("the rules screen at the table");
+    ExpectCleanTexts("the rules screen at the table");
 }
 
 }  // namespace
