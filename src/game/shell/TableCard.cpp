@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/shell/PopupController.h"
+#include "game/shell/SwitchScene.h"
 #include "game/shop/SpecialOffersManager.h"
 #include "game/state/GameEconomy.h"
 #include "game/state/GameUtil.h"
@@ -66,7 +67,7 @@ void TableCard::SwitchToTable(int index) {
 Routine TableCard::SwitchSceneToTable(int index) {
     entering = this;
     Tween::KillAll();
-    SaveSystem::Instance->Table = index;
+    Manager->Get<SwitchScene>()->SwitchToTable(index);
     co_await Seconds(0.4f);
     App::Current().Scenes.Load("Gameplay");
 }

@@ -4,6 +4,7 @@
 #include "game/shell/HighlightCard.h"
 #include "game/shell/Profile.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/SwitchScene.h"
 #include "game/shop/SpecialOffersManager.h"
 #include "game/table/GameRulesManager.h"
 #include "scenes/popups/Popups.h"
@@ -50,6 +51,7 @@ void BuildMenu(Object& root) {
     manager.Add<HighlightCard>();
     manager.Add<SpecialOffersManager>();
     manager.Add<LobbyMusic>();
+    manager.Add<SwitchScene>();
 
     AddBackdrop(canvas.Child(0));
     Object& tables = AddTableCards(front, manager);
