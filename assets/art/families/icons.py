@@ -153,6 +153,25 @@ def guide_stencils():
             box(7, 11, 58, 41, 7, WHITE), box(12.5, 16.5, 47, 30, 4, BLACK), solid("M30 23L45 31.5L30 40Z", 4),
             box(32, 52, 8, 6, 0, WHITE), line("M23 60H49", WHITE, 5),
         ],
+        "shop": [
+            line("M25 27V20A11 11 0 0 1 47 20V27", WHITE, 6),
+            solid("M12 25H60L56 63H16Z", 4),
+            disc(25, 32, 3.6, BLACK), disc(47, 32, 3.6, BLACK),
+            star(36, 47, 10, 4.3, BLACK),
+        ],
+        "wheel": [
+            ring(36, 38, 22.5, WHITE, 8),
+            line("".join("M36 38L{:.1f} {:.1f}".format(36 + x, 38 + y) for x, y in
+                         (polar(20, turn) for turn in range(0, 360, 45))), WHITE, 4.5),
+            disc(36, 38, 7.5, WHITE), disc(36, 38, 3, BLACK),
+            solid("M28 5H44L36 18Z", 2.5),
+        ],
+        "crown": [
+            solid("M10 22L24 36L36 14L48 36L62 22L56 52H16Z", 3),
+            box(15, 55, 42, 8, 3, WHITE),
+            *(disc(x, y, 4.2, WHITE) for x, y in ((10, 19), (36, 10), (62, 19))),
+            disc(36, 41, 4.5, BLACK),
+        ],
         "lock": [
             line("M24 34V23A12 12 0 0 1 48 23V34", WHITE, 7.5),
             box(14, 31, 44, 32, 7, WHITE),

@@ -43,7 +43,15 @@ public:
     /// All six products of the leave-table offer, which grants their chips itself.
     void RewardLeaveTableOffer();
 
+    /// What the player's VIP level adds to a purchase of `BonusFromThisValue` chips: a whole share of its hundreds.
+    static int64_t GetChipsBonus(int64_t BonusFromThisValue);
+
 private:
+    static void ChipPack(int pack, int64_t chips, int64_t vip);
+    /// Raises the VIP points to `target`; an upgrade never takes points away.
+    static void VipUpgrade(int upgrade, int64_t target);
+    /// Adds to the balance and the VIP points, and saves.
+    static void Grant(const char* logLine, int64_t chips, int64_t vip);
     /// Pays out the table's complete mission as bought.
     static void PayOutMission();
     /// The ending that every reward shares.

@@ -24,3 +24,13 @@ void ShopManager::PiggyBuyBtnImgAnim() {
 }
 
 }  // namespace Game
+
+namespace Game {
+
+void ShopManager::OpenShopButton() {}
+
+void ShopManager::BackShopBtn() {}
+
+void ShopManager::BuyPiggy(int /*state*/) {}
+
+}  // namespace Game

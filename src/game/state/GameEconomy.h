@@ -83,6 +83,8 @@ inline constexpr int64_t ShopOffer5Chips = 30'000'000, ShopOffer5Vip = 3'000;
 inline constexpr int64_t ShopOffer6Chips = 75'000'000, ShopOffer6Vip = 7'500;
 inline constexpr int64_t ShopOffer7Chips = 200'000'000, ShopOffer7Vip = 20'000;
 inline constexpr int64_t ShopOffer8Chips = 10'000'000, ShopOffer8Vip = 1'000;
+/// What the starter and golden packs add to the balance.
+inline constexpr int64_t StarterPackChips = 250'000, GoldenPackChips = 250'000;
 inline constexpr int64_t AccessPackChip = 6'000'000, AccessPackVip = 600;
 inline constexpr std::array<int64_t, 3> ListOfVipBundlePackAmount{6'000, 15'000, 40'000};
 inline constexpr int GoldLuckyBundleAmount = 7;

@@ -12,11 +12,14 @@
 
 namespace Game {
 class CustomToggle;
+class LuckyWheelManager;
 class ScaleAnim;
 class ShakeAnim;
 class PopupMotion;
 class ProgressBar;
 class ScreenMotion;
+class ShopManager;
+class VipManager;
 }  // namespace Game
 
 /// The layout of every screen and template. Behaviour lives in Game.

@@ -5,11 +5,17 @@
 #include "game/shell/Profile.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/SwitchScene.h"
+#include "game/progression/LuckyWheelManager.h"
+#include "game/progression/VipManager.h"
+#include "game/shop/ShopManager.h"
 #include "game/shop/SpecialOffersManager.h"
 #include "game/table/GameRulesManager.h"
 #include "scenes/popups/Popups.h"
 #include "scenes/popups/RulesScreen.h"
 #include "scenes/progression/Achievements.h"
+#include "scenes/progression/LuckyWheel.h"
+#include "scenes/progression/Vip.h"
+#include "scenes/shop/Shop.h"
 
 namespace Scenes {
 namespace {
@@ -34,6 +40,16 @@ public:
     }
 };
 
+/// The header's balance opens the shop, and its VIP level the VIP screen.
+void OpenScreensFromHeader(Profile& profile, ShopManager& shop, VipManager& vip) {
+    Object& balance = *profile.ChipText->Owner().Parent();
+    Object& plus = Kit::AddImage(balance, "kit/disc", {balance.SizeDelta.x / 2 - 8, 0}, {64, 64}).Owner();
+    plus.Get<Image>()->Tint = Theme::Green;
+    Kit::AddImage(plus, "icons/plus", {}, {40, 40});
+    Kit::MakeButton(balance, "HeaderShop").OnClick.Add(&shop, &ShopManager::OpenShopButton);
+    Kit::MakeButton(*profile.VipText->Owner().Parent(), "HeaderVip").OnClick.Add(&vip, &VipManager::OpenVIPButton);
+}
+
 void AddBackdrop(Object& scenery) {
     Object& room = Kit::AddImage(scenery, "lobby/backdrop").Owner().Docked(Anchor::Top);
     room.Add<RoomFit>();
@@ -56,11 +72,19 @@ void BuildMenu(Object& root) {
     AddBackdrop(canvas.Child(0));
     Object& tables = AddTableCards(front, manager);
     Object& bar = AddLobbyBar(front);
+    ShopManager& shop = AddShop(manager, front);
+    AddLobbyBarButton(bar, "Shop", "icons/shop", "Shop.Title").OnClick.Add(&shop, &ShopManager::OpenShopButton);
+    LuckyWheelManager& wheels = AddLuckyWheel(manager, front);
+    AddLobbyBarButton(bar, "LuckyWheel", "icons/wheel", "LuckyWheel.MenuBtn")
+        .OnClick.Add(&wheels, &LuckyWheelManager::OpenFromButton);
+    VipManager& vip = AddVip(manager, front);
+    AddLobbyBarButton(bar, "Vip", "icons/crown", "Vip.Title").OnClick.Add(&vip, &VipManager::OpenVIPButton);
     AddLobbyBarButton(bar, "Rules", "icons/rules", "Rules.Button")
         .OnClick.Add(&AddRulesScreen(front, manager), &GameRulesManager::OpenGameRulesButton);
     AddAchievementsButton(manager, AddLobbyBarButton(bar, "Achievements", "icons/trophy", "Achievements.Title"));
     ArrangeLobbyBar(bar, tables);
     AddProfileHeader(front, manager);
+    OpenScreensFromHeader(*manager.Get<Profile>(), shop, vip);
     AddPopups(manager, front);
     // A table cannot be entered offline, so the lobby says when the connection goes.
     ConnectionPopup& connection = manager.Add<ConnectionPopup>();

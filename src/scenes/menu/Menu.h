@@ -2,6 +2,10 @@
 
 #include "scenes/kit/Kit.h"
 
+namespace Game {
+class Profile;
+}
+
 namespace Scenes {
 
 /// The lobby: the profile header, the six tables and the way to every screen.
@@ -13,6 +17,15 @@ inline constexpr float HeaderHeight = 150, BarHeight = 170;
 
 /// The player's avatar, name, balance and VIP level, along the top edge.
 void AddProfileHeader(Object& parent, Object& manager);
+/// The profile header that a full screen shows above itself: in the lobby the lobby's own; at the table one that
+/// all the screens share, which each shows while it is open. It starts inactive and transparent there.
+struct ScreenHeader {
+    Object& header;
+    Profile& profile;
+    /// Only at the table: the screen brings the header along, and takes it away again.
+    bool comesAlong;
+};
+ScreenHeader GetScreenHeader(Object& manager, Object& parent);
 /// The row of table cards below the header, with its two arrows.
 Object& AddTableCards(Object& parent, Object& manager);
 

@@ -53,6 +53,21 @@ void AddVip(Object& face, Profile& profile) {
 
 }  // namespace
 
+ScreenHeader GetScreenHeader(Object& manager, Object& parent) {
+    if (Profile* lobby = manager.Get<Profile>(); lobby && lobby->ChipText) {
+        Object* header = &lobby->ChipText->Owner();
+        while (header->Parent() && header->Parent() != &parent) header = header->Parent();
+        return {*header, *lobby, false};
+    }
+    if (Object* shared = parent.Find("TableHeader")) return {*shared, *shared->Get<Profile>(), true};
+    Object& holder = parent.AddChild("TableHeader").Stretched();
+    Profile& profile = holder.Add<Profile>();
+    AddProfileHeader(holder, holder);
+    holder.Add<CanvasGroup>().Alpha = 0;
+    holder.SetActive(false);
+    return {holder, profile, true};
+}
+
 void AddProfileHeader(Object& parent, Object& manager) {
     Profile& profile = *manager.Get<Profile>();
     Object& face = AddBar(parent);

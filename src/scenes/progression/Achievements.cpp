@@ -140,24 +140,6 @@ void AddList(Object& screen, AchievementsManager& achievements) {
     achievements.UpArrowButton = up;
 }
 
-/// The table has no header of its own; this one comes and goes with the screen.
-Object& AddTableHeader(Object& parent, AchievementsManager& achievements) {
-    Object& holder = parent.AddChild("AchievementsHeader").Stretched();
-    achievements.Header = holder.Add<Profile>();
-    AddProfileHeader(holder, holder);
-    holder.Add<CanvasGroup>().Alpha = 0;
-    holder.SetActive(false);
-    achievements.ProfileComesAlong = true;
-    return holder;
-}
-
-/// The lobby's header, which is already there.
-Object& LobbyHeader(Object& parent, Profile& profile) {
-    Object* header = &profile.ChipText->Owner();
-    while (header->Parent() != &parent) header = header->Parent();
-    return *header;
-}
-
 }  // namespace
 
 void AddAchievementsButton(Object& manager, Button& button) {
@@ -184,13 +166,10 @@ void AddAchievements(Object& manager, Object& parent) {
     screen.TopBarBackArrow->Get<Button>()->OnClick.Add(&achievements, &AchievementsManager::BackAchievementsBtn);
     AddList(screen.Content->Owner(), achievements);
 
-    Profile* lobby = manager.Get<Profile>();
-    if (lobby && lobby->ChipText) {
-        achievements.Header = *lobby;
-        achievements.Profile = LobbyHeader(parent, *lobby);
-    } else {
-        achievements.Profile = AddTableHeader(parent, achievements);
-    }
+    const ScreenHeader header = GetScreenHeader(manager, parent);
+    achievements.Header = header.profile;
+    achievements.Profile = header.header;
+    achievements.ProfileComesAlong = header.comesAlong;
 
     CollectAnim& flight = screen.Owner().Add<CollectAnim>();
     flight.Canvas = parent.Parent();

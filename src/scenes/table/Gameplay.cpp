@@ -14,6 +14,9 @@
 #include "game/table/WastePack.h"
 #include "scenes/popups/Popups.h"
 #include "scenes/popups/RulesScreen.h"
+#include "scenes/progression/LuckyWheel.h"
+#include "scenes/progression/Vip.h"
+#include "scenes/shop/Shop.h"
 #include "scenes/table/MissionStrip.h"
 #include "scenes/table/PayTablePopup.h"
 #include "scenes/table/StrategyChart.h"
@@ -51,6 +54,9 @@ void BuildGameplay(Object& root, const TableData& data) {
     for (const BotScriptable& bot : data.Bots) table.BotsScriptableAll.push_back(&bot);
     AddMissionStrip(front, manager);
     AddPauseMenu(front, manager);
+    AddShop(manager, front);
+    AddLuckyWheel(manager, front);
+    AddVip(manager, front);
     AddPopups(manager, front);
     AddRulesScreen(front, manager);
     AddPayTable(front, manager);
