@@ -1,0 +1,7 @@
+#include "game/shop/OutOfChipsManager.h"
+
+namespace Game {
+
+void OutOfChipsManager::SpawnOutOfChip() {}
+
+}  // namespace Game

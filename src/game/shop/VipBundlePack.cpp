@@ -1,0 +1,7 @@
+#include "game/shop/VipBundlePack.h"
+
+namespace Game {
+
+void VipBundlePack::Open(type /*size*/) {}
+
+}  // namespace Game
