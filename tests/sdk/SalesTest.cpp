@@ -66,6 +66,8 @@ protected:
                    (withWorldTime ? game->Facade().TimeManager().HasServerTime() : time == State::Unknown) &&
                    Pack().ActiveItem().IsInitialized();
         }));
+        // A sale that waited for the world time is applied by the frame after it comes.
+        game->game.Frame();
     }
 
     LoopbackServer server;
