@@ -173,9 +173,13 @@ def burst(radius, colour):
 
 
 def prize_art(kind, richness):
-    size = 320
+    size = 480
     chance = random.Random(richness * 17 + (kind == "vip"))
-    parts = [burst(160, GOLD_LIGHT if kind == "chips" else "#e2b8ff")]
+    # A dark medallion keeps the picture and the popup's words clear of the segments behind.
+    parts = [disc(0, 6, 236, BLACK, opacity=0.5, filter=soft(8)),
+             disc(0, 0, 230, outward("#243a86", (0.7, "#111c4a"), NAVY_DEEP), stroke=BRASS, stroke_width=6),
+             ring(0, 0, 218, GOLD_LIGHT, 1.5, opacity=0.5),
+             burst(175, GOLD_LIGHT if kind == "chips" else "#e2b8ff")]
     if kind == "vip":
         coins = [(0, 0, 1.9)] if richness == 1 else [(-52, 18, 1.4), (52, 18, 1.4), (0, -14, 1.7)][:richness + 0]
         if richness == 2:
@@ -193,7 +197,7 @@ def prize_art(kind, richness):
                                     CHIP_FACES[(i + richness) % len(CHIP_FACES)]))
         if richness >= 6:
             parts += [at(x, 112, coin(0.55, turn=chance.uniform(0, 90))) for x in (-70, 68)]
-    parts += [sparkle(-100, -96, 16), sparkle(112, -60, 11), sparkle(84, 110, 9)]
+    parts += [sparkle(-110, -100, 18), sparkle(122, -66, 12), sparkle(96, 120, 10)]
     return sprite(size, size, at(size / 2, size / 2, *parts))
 
 
