@@ -1,15 +1,45 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/progression/LuckyWheel.h"
 
 namespace Game {
+
+class Profile;
+class CollectAnim;
 
 /// The only way into the three lucky wheels: the screen that shows them, and the spin of the centred one.
 class LuckyWheelManager : public Component {
 public:
     /// Active exactly while the wheel screen is open.
     Ref<Object> LuckyWheelContainer;
-    Ref<Button> SpinBtn, BackBtn;
+    Ref<Image> LuckyWheelBackground, LuckyWheelBackgroundOverlay;
+    Ref<Object> TopBarNameOfScreen, TopBarBackArrow;
+    /// The profile header, with a CanvasGroup; it shows above the screen.
+    Ref<Object> Profile;
+    /// At the table the header is hidden until the screen brings it.
+    bool ProfileComesAlong = false;
+    Ref<Game::Profile> Header;
+    /// Flies the bought gold spins to the header.
+    Ref<CollectAnim> Flight;
+    Ref<Object> WheelsContainer, Chips, ChipsRight;
+    Ref<LuckyWheel> BronzeWheel, SilverWheel, GoldWheel;
+    /// Position 0 shows the bronze wheel, 0.5 the silver and 1 the gold. Its scrolling is off for the whole of a spin.
+    Ref<ScrollView> ScrollRectWheels;
+    Ref<Button> SpinBtn;
+    /// A price tag whose child 0 is its text, and a video badge.
+    Ref<Image> IapImageForSpinBtn, VideoAdImageForSpinBtn;
+    Ref<Button> BackBtn;
+    Ref<Button> IapBundleBtn;
+    Ref<Text> BundlePrizeText, BundleText;
+    Ref<Object> WholeScreenForDistance;
+    Ref<LuckyWheel> NowPlayingWheel;
+    /// The label of the button that opens the screen; a scene may have none.
+    Ref<Text> LuckyHoursLeftText;
+    Ref<Text> SpinBtnText;
+    /// 0 bronze, 1 silver, 2 gold.
+    int currentWheel = 0;
+    bool alreadyCalled = true;
 
     /// Spins the centred wheel; a spin that runs already keeps it.
     void Spin();
@@ -20,6 +50,72 @@ public:
     /// Brings the silver (1) or gold (2) wheel to the centre, and then presses the spin button if asked.
     void ScrollTo(int i, bool buyAfterScroll);
     void BackLuckyWheelBtn();
+    void OnScrollRectChange();
+    void ButtonsScrollrect(int wheel);
+    void SetHoursLeftText();
+    void SetBundleText();
+    void SetPriceAndIapButton(bool setPriceAndIap, bool Ads);
+
+    bool IsSpinning() const;
+    bool IsOpen() const { return open; }
+
+    // The weighted pick of a prize.
+    static std::vector<float> EditProbabilityList(std::span<const float> chances);
+    static int ReturnIndexOfWinningField(float randomNumber, const std::vector<float>& runningSums);
+    bool IsPrizeVipOrChips(int segment) const;
+    static float GetAngleOfRotation(int segment) { return 45.0f * static_cast<float>(segment); }
+
+    // Steps of a spin that the wheel takes.
+    /// The wheel's timer restarts now, and once only.
+    void RestartTimer();
+    /// The prize is paid now, unless it has been already. The strip scrolls again.
+    void PrizeLanded();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFixedUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    /// A spin whose prize is not yet paid.
+    struct Unsettled {
+        LuckyWheel::Kind kind;
+        int segment;
+        bool vip;
+        bool timerRestarted = false;
+    };
+
+    void SpinWheel(LuckyWheel& wheel);
+    void WheelSpiningAnimation(float Angle, int indexOfPrize, bool prizeIsVIP);
+    void Settle();
+    void OnStartSetWheelScreen();
+    void ShowHideIapImage(bool show);
+    void ShowHideVideoAdImage(bool show);
+    void ShowProfile(bool show);
+    void ShowBand(LuckyWheel& centred, bool price, bool video);
+    /// Ignores a press while the strip rests between two wheels.
+    bool BetweenWheels() const;
+    void SetSpinListener(std::function<void()> listener);
+    std::vector<LuckyWheel*> Wheels() const;
+
+    void BronzeSpin();
+    void SilverAdSpin();
+    void SilverLocked();
+    void BuyOneSpin();
+    void GoldFreeSpin();
+    void BuyBundle();
+
+    static void ShowText(Text& label, std::string& shown, const std::string& value, bool term);
+
+    std::optional<Unsettled> unsettled;
+    std::string hoursShown, spinShown;
+    bool open = false;
+    bool wasTrusted = false;
+    RoutineHandle pendingScroll;
+    Tween pendingScrollTween;
 };
 
 }  // namespace Game

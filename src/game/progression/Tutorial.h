@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/state/SaveSystem.h"
 
 namespace Game {
 
@@ -31,6 +32,15 @@ public:
 
     /// Runs the step that waits for this moment of the present game. Outside the tutorial it does nothing.
     void Report(Moment moment);
+
+    // The lucky wheels' step: the screen opens, the wheel turns, and its prize is paid.
+    void LuckyOpened() {}
+    void LuckySpinning() {}
+    /// The step is done for good.
+    void LuckyEndOfSpinning() {
+        SaveSystem::Instance->TutorialLucky = true;
+        SaveSystem::Instance->Save();
+    }
 
 private:
     template <int Step>

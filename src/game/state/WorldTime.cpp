@@ -134,14 +134,13 @@ void WorldTime::GetVipResetDate(bool resetWithAnyIAP) {
     if (Profile* profile = OnSceneManager<Profile>("Menu")) profile->SetChipsAndVip(false, false);
 }
 
+// The device's clock serves while time is not trusted, or a lapse of trust would leave the wheel free.
 void WorldTime::GetLuckyWheelResetDate() {
-    if (!SystemTimeEqualsServeTime) return;
     SetMoment(Save().resetLuckyWheelTicks, hours(GameEconomy::BronzeLuckyTimerHours),
               "Nastaveny novy lucky wheel reset date BRONZE ");
 }
 
 void WorldTime::GetLuckySilverResetDate() {
-    if (!SystemTimeEqualsServeTime) return;
     SetMoment(Save().resetLuckySilverTicks, minutes(GameEconomy::SilverLuckyTimerMinutes),
               "Nastaveny novy lucky wheel reset date Silver ");
 }

@@ -28,9 +28,7 @@ public:
 
     /// The end of the VIP period. Trusted only, unless `resetWithAnyIAP`: a purchase always starts a new period.
     void GetVipResetDate(bool resetWithAnyIAP);
-    /// Trusted only.
     void GetLuckyWheelResetDate();
-    /// Trusted only.
     void GetLuckySilverResetDate();
     /// Trusted only.
     void GetOutOfChipsResetDate();

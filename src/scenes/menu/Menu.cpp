@@ -75,8 +75,9 @@ void BuildMenu(Object& root) {
     ShopManager& shop = AddShop(manager, front);
     AddLobbyBarButton(bar, "Shop", "icons/shop", "Shop.Title").OnClick.Add(&shop, &ShopManager::OpenShopButton);
     LuckyWheelManager& wheels = AddLuckyWheel(manager, front);
-    AddLobbyBarButton(bar, "LuckyWheel", "icons/wheel", "LuckyWheel.MenuBtn")
-        .OnClick.Add(&wheels, &LuckyWheelManager::OpenFromButton);
+    Button& wheelButton = AddLobbyBarButton(bar, "LuckyWheel", "icons/wheel", "LuckyWheel.MenuBtn");
+    wheelButton.OnClick.Add(&wheels, &LuckyWheelManager::OpenFromButton);
+    ShowWheelCountdownOn(wheels, wheelButton);
     VipManager& vip = AddVip(manager, front);
     AddLobbyBarButton(bar, "Vip", "icons/crown", "Vip.Title").OnClick.Add(&vip, &VipManager::OpenVIPButton);
     AddLobbyBarButton(bar, "Rules", "icons/rules", "Rules.Button")

@@ -134,11 +134,14 @@ TEST_F(TrustedTime, TheEndOfAPeriodCutsThePiggyBankToItsNewCap) {
 TEST_F(TrustedTime, SettersNeedTrustWhereTheySaySo) {
     Pause(true);
     ASSERT_FALSE(Time().SystemTimeEqualsServeTime);
-    Time().GetLuckyWheelResetDate();
     Time().GetGoldenPackResetDate();
     const int64_t periodEnd = Save().resetVipDateTicks;
     Time().GetVipResetDate(false);
-    EXPECT_EQ(Save().resetLuckyWheelTicks, 0);
+    // The wheels take the device's clock, or a spin without trust would leave them free.
+    Time().GetLuckyWheelResetDate();
+    Time().GetLuckySilverResetDate();
+    EXPECT_EQ(Save().resetLuckyWheelTicks, Now() + 4 * Ticks::PerHour);
+    EXPECT_EQ(Save().resetLuckySilverTicks, Now() + 15 * 60 * Ticks::PerSecond);
     EXPECT_EQ(Save().resetGoldenPackTicks, 0);
     EXPECT_EQ(Save().resetVipDateTicks, periodEnd);
 

@@ -113,8 +113,8 @@ protected:
     std::string PickControl() {
         Strings choices;
         for (const std::string& name : driver->Game.Controls()) {
-            if (name == "Quit" || name == "Leave" || name == "Mission" || name.starts_with("Buy:") ||
-                name.starts_with("Claim:"))
+            if (name == "Quit" || name == "Leave" || name == "Mission" || name == "LuckyReminder" ||
+                name.starts_with("Buy:") || name.starts_with("Claim:"))
                 continue;
             const bool dull = name.starts_with("Chip") || name.starts_with("Emoji") || name.starts_with("Avatar") ||
                               name.starts_with("Leave") || name == "Pause" || name == "Clear";
