@@ -8,5 +8,7 @@ namespace Scenes {
 /// that the period ends soon; and the popup that tells of a change in VIP points. Returns the component that opens
 /// the screen.
 VipManager& AddVip(Object& manager, Object& parent);
+/// The popup that tells of a change in VIP points.
+void VipPopupTemplate(Object& popup);
 
 }  // namespace Scenes
