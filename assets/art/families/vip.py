@@ -35,7 +35,7 @@ def card(level):
     """A lacquered plate in the level's metal, with a suit lattice and a sheen across its top."""
     tones = METALS[level]
     width, height = 256, 160
-    face = down("#f4f7ff", (0.45, "#cdd8f2"), "#9fb0d8")
+    face = down("#a9bdf0", (0.45, "#7690d2"), "#4d66a8")
     return sprite(
         width, height,
         shadow(box(8, 10, width - 16, height - 16, 26, BLACK), drop=5, spread=5, opacity=0.75),
@@ -43,7 +43,7 @@ def card(level):
         box(7, 7, width - 14, height - 14, 25, metal(tones)),
         box(12, 12, width - 24, height - 24, 20, darker(tones[2], 0.35)),
         box(13, 13, width - 26, height - 26, 19, face),
-        box(13, 13, width - 26, height - 26, 19, suit_lattice(34, 10, "#5a6f9e"), opacity=0.12),
+        box(13, 13, width - 26, height - 26, 19, suit_lattice(34, 10, "#1c2c5c"), opacity=0.14),
         box(13, 13, width - 26, height - 26, 19, across((0, WHITE, 0), (0.5, WHITE, 0.25), (1, WHITE, 0))),
         box(16, 15, width - 32, 34, 16, down((0, WHITE, 0.7), (1, WHITE, 0))),
         box(18, 18, width - 36, height - 36, 16, "none", stroke=tones[1], stroke_width=1.5, opacity=0.7),

@@ -14,6 +14,7 @@ void AddPopups(Object& manager, Object& parent) {
     popups.ExitConfirmationPopupPrefab = ExitConfirmationTemplate;
     popups.InPopupPrefab = InterstitialPopupTemplate;
     popups.VipPopupPrefab = VipPopupTemplate;
+    AddVipHeader(manager, parent);
     AddAchievements(manager, parent);
     manager.Add<BackBtnHandler>();
 }

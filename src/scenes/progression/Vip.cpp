@@ -233,7 +233,7 @@ Template Flyer(std::string sprite) {
     return [face = Sprite(sprite)](Object& icon) { icon.Sized(84, 84).Add<Image>(face); };
 }
 
-void AddScreen(Object& manager, Object& parent, VipManager& vip) {
+void AddScreen(Object& parent, VipManager& vip) {
     ScreenMotion& screen = Kit::AddScreen(parent, "Vip.Title", Kit::Backdrop::Opaque);
     vip.VIPContainer = screen.Owner();
     vip.Screen = screen;
@@ -249,11 +249,6 @@ void AddScreen(Object& manager, Object& parent, VipManager& vip) {
     AddCards(content, vip);
     AddProgressBar(content, vip);
     AddInfoPopup(screen.Owner(), vip);
-
-    const ScreenHeader header = GetScreenHeader(manager, parent);
-    vip.Header = header.profile;
-    vip.Profile = header.header;
-    vip.ProfileComesAlong = header.comesAlong;
 
     CollectAnim& flight = screen.Owner().Add<CollectAnim>();
     flight.Canvas = parent.Parent();
@@ -280,12 +275,13 @@ void AddNotice(Object& parent, VipManager& vip) {
     vip.VipEndPopup = notice;
 }
 
-/// At the table: beside the table's sign, the badge of the player's level opens the screen.
+/// At the table: pinned to the end of the table's sign, clear of the discard tray, the badge of the player's level
+/// opens the screen.
 void AddTableButton(Object& parent, VipManager& vip) {
     Object& corner = parent.AddChild("VipCorner").Anchored(Anchor::TopLeft);
-    Button& button = Kit::AddRoundButton(corner, "Vip", Kit::Hue::Navy, "vip/0", {476, -72}, 104);
+    Button& button = Kit::AddRoundButton(corner, "Vip", Kit::Hue::Navy, "vip/0", {406, -72}, Theme::SmallestControl);
     Image& badge = *button.Owner().Child(0).Get<Image>();
-    badge.Owner().SizeDelta = {84, 84};
+    badge.Owner().SizeDelta = {72, 72};
     button.OnClick.Add(&vip, &VipManager::OpenVIPButton);
     vip.VipButtonBadge = badge;
 }
@@ -303,8 +299,17 @@ VipManager& AddVip(Object& manager, Object& parent) {
         AddTableButton(parent, vip);
         AddNotice(parent, vip);
     }
-    AddScreen(manager, parent, vip);
+    AddScreen(parent, vip);
     return vip;
+}
+
+void AddVipHeader(Object& manager, Object& parent) {
+    VipManager* vip = manager.Get<VipManager>();
+    if (!vip) return;
+    const ScreenHeader header = GetScreenHeader(manager, parent);
+    vip->Header = header.profile;
+    vip->Profile = header.header;
+    vip->ProfileComesAlong = header.comesAlong;
 }
 
 void VipPopupTemplate(Object& popup) {
