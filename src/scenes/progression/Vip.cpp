@@ -84,12 +84,15 @@ void AddBuyButton(Object& card, VipCard& vip, bool left, int level) {
 }
 
 Object& AddMoreInfo(Object& card, VipCard& vip, bool left, int level) {
-    // Beyond the outer edge, clear until the tab opens.
-    Image& panel = Kit::AddImage(card, "vip/more_panel", {}, {MoreWidth, CardSize.y - 16});
-    Inward(panel.Owner(), left, -MoreWidth / 2 - 6, 0);
+    // Under the whole card and beyond its outer edge, clear until the tab opens: then the card reads on it alone.
+    const float reach = MoreWidth + 6;
+    Image& panel = Kit::AddImage(card, "vip/more_panel", {}, {reach + CardSize.x, CardSize.y});
+    Inward(panel.Owner(), left, (CardSize.x - reach) / 2, 0);
     panel.Tint.a = 0;
     vip.BlackOverlay2 = panel;
-    Text& more = Kit::AddLabel(panel.Owner(), CardText, 30, {0, 0}, {MoreWidth - 56, CardSize.y - 56});
+    const float extension = (CardSize.x + 6) / 2;
+    Text& more = Kit::AddLabel(panel.Owner(), CardText, 30, {left ? -extension : extension, 0},
+                               {MoreWidth - 56, CardSize.y - 56});
     more.Style.align = left ? Anchor::Right : Anchor::Left;
     more.Style.minSize = Theme::SmallestText;
     more.Style.lineSpacing = 12;
