@@ -17,8 +17,9 @@ protected:
 };
 
 TEST_F(LobbyLooks, EveryLabelFitsAtEitherEndOfTheRowOnEveryScreen) {
-    const Strings players[] = {{"ChipsInGame=0", "VipPoints=99999", "PlayerName=Ann"},
-                               {"ChipsInGame=123456789012", "VipPoints=123456", "PlayerName=WWWWWWWWWWWWWWWWWWWWWWWW"}};
+    const Strings players[] = {
+        {"ChipsInGame=0", "VipPoints=99999", "LastVipIndex=99999", "PlayerName=Ann"},
+        {"ChipsInGame=123456789012", "VipPoints=123456", "LastVipIndex=123456", "PlayerName=WWWWWWWWWWWWWWWWWWWWWWWW"}};
     for (const Vec2 size : {Vec2{1280, 720}, Vec2{2340, 1080}, Vec2{1024, 768}}) {
         for (const Strings& player : players) {
             OpenLobby(player, size);

@@ -1,6 +1,7 @@
 #include "game/state/WorldTime.h"
 
 #include "game/progression/AchievementsManager.h"
+#include "game/progression/VipManager.h"
 #include "game/services/Analytics.h"
 #include "game/shell/NotificationManager.h"
 #include "game/shell/Profile.h"
@@ -207,7 +208,9 @@ void WorldTime::CheckIfVipDateValid() {
 void WorldTime::ResetVipPoints() {
     SaveSystem& save = Save();
     save.VipPoints -= GameUtil::GetVipPointsFromRank(GameUtil::GetIndexOfVipFromVipPoints(save.VipPoints));
-    // The VIP screen is not built yet, so only the seats at a table show the new level.
+    if (auto* vip = OnSceneManager<VipManager>("Menu"); vip && vip->VIPContainer && vip->VIPContainer->IsActive()) {
+        vip->SetVipScreen(false);
+    }
     if (const auto* dealer = OnSceneManager<Dealer>("Gameplay")) {
         for (const Ref<Player>& seat : dealer->ListOfPlayersOnTable) {
             if (seat) seat->SetVipImage();

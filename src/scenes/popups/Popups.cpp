@@ -3,6 +3,7 @@
 #include "game/shell/BackBtnHandler.h"
 #include "game/shell/PopupController.h"
 #include "scenes/progression/Achievements.h"
+#include "scenes/progression/Vip.h"
 
 namespace Scenes {
 
@@ -12,6 +13,8 @@ void AddPopups(Object& manager, Object& parent) {
     popups.NotEnoughPrefab = ToastTemplate;
     popups.ExitConfirmationPopupPrefab = ExitConfirmationTemplate;
     popups.InPopupPrefab = InterstitialPopupTemplate;
+    popups.VipPopupPrefab = VipPopupTemplate;
+    AddVipHeader(manager, parent);
     AddAchievements(manager, parent);
     manager.Add<BackBtnHandler>();
 }

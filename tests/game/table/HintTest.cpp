@@ -153,7 +153,9 @@ TEST_F(Hints, GoOutWhenTheTurnTimerEndsTheHandAndAreNotOfferedForAdsAtAMultiPlay
 }
 
 TEST_F(Hints, ComeByVipLevelForAnAdvertisementWatchedToTheEndAtMostEveryFiveMinutes) {
-    Open({"Hints=0", fmt::format("VipPoints={}", GameUtil::GetVipPointsFromRank(3))});
+    // Points the player has seen already, so that no VIP popup covers the table.
+    const int64_t platinum = GameUtil::GetVipPointsFromRank(3);
+    Open({"Hints=0", fmt::format("VipPoints={}", platinum), fmt::format("LastVipIndex={}", platinum)});
     Deal(100, "10 10 6 7 3");
     WaitUntil([&] { return Ads().IsRewardedReady(); });
     TapHint();
