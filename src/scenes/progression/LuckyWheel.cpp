@@ -186,12 +186,12 @@ public:
 };
 
 void AddReminder(Object& parent, LuckyWheelManager& wheels) {
-    // Under the piggy bank, in a window that the icon drops out of.
+    // On the right edge between the pay table and the chart, in a window that the icon drops out of.
     Object& corner = parent.AddChild("LuckyReminderCorner").Anchored(Anchor::TopRight);
-    Object& window = corner.AddChild("LuckyReminderWindow").Docked(Anchor::Top).At(-84, -118).Sized(150, 190);
+    Object& window = corner.AddChild("LuckyReminderWindow").Docked(Anchor::Top).At(-72, -400).Sized(150, 190);
     window.AnchorMin = window.AnchorMax = Anchor::TopRight;
     window.Pivot = Anchor::Top;
-    window.AnchoredPosition = {-84, -118};
+    window.AnchoredPosition = {-72, -400};
     window.Add<ClipRect>();
     Image& icon = Kit::AddImage(window, "wheels/reminder_bronze", {0, LuckyReminderGameplay::RestY}, {112, 112});
     icon.Owner().Anchored(Anchor::Top);
