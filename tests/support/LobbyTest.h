@@ -11,10 +11,12 @@ namespace Testing {
 class LobbyTest : public TableTest {
 protected:
     /// Starts as a returning player, and goes to the lobby whatever the first scene is.
-    void OpenLobby(Strings sets = {}, Engine::Vec2 size = {1280, 720}) {
+    void OpenLobby(Strings sets = {}, Engine::Vec2 size = {1280, 720}) { OpenLobbyIn({}, std::move(sets), size); }
+    /// The same, saving in `folder` if one is given, so that a later start finds the same save.
+    void OpenLobbyIn(const std::filesystem::path& folder, Strings sets = {}, Engine::Vec2 size = {1280, 720}) {
         sets.emplace_back("TermsAgreed=1");
         driver.reset();
-        driver.emplace(Drive::Options{.Size = size, .Sets = std::move(sets)});
+        driver.emplace(Drive::Options{.DataDir = folder, .Size = size, .Sets = std::move(sets)});
         WaitUntil([&] { return Scene() != "Splash"; });
         if (Scene() != "Menu") driver->Game.App.Scenes.Load("Menu");
         Wait(0.5);

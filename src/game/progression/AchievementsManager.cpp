@@ -10,6 +10,7 @@
 #include "game/shell/PopupController.h"
 #include "game/shell/Profile.h"
 #include "game/shell/ScreenMotion.h"
+#include "game/shell/SharedHeader.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/effects/CollectAnim.h"
 #include "game/shell/effects/ScaleAnim.h"
@@ -120,22 +121,7 @@ bool AchievementsManager::IsOpen() const {
 }
 
 void AchievementsManager::ShowProfile(bool show) {
-    if (!Profile) return;
-    if (show) {
-        if (Header) Header->SetChipsAndVip(false, false);
-        Profile->SetAsLastSibling();
-    }
-    if (!ProfileComesAlong) return;
-    CanvasGroup& group = *Profile->Get<CanvasGroup>();
-    group.BlocksTouches = show;
-    if (show) {
-        Profile->SetActive(true);
-        group.Fade(1, Step);
-    } else {
-        group.Fade(0, Step).Then(this, [this] {
-            if (!IsOpen()) Profile->SetActive(false);
-        });
-    }
+    if (SharedHeader* header = Profile ? Profile->Get<SharedHeader>() : nullptr) header->Hold(*this, show);
 }
 
 void AchievementsManager::ExclamationMarkShow() {

@@ -53,11 +53,9 @@ public:
     Ref<Object> ContainerForScroll;
     Ref<ScrollView> Scroll;
     Ref<Button> UpArrowButton;
-    /// The profile header, with a CanvasGroup; it shows above the screen.
+    /// The profile header, which the screen brings above itself; it carries a SharedHeader.
     Ref<Object> Profile;
     Ref<Game::Profile> Header;
-    /// At the table the header is hidden until the screen brings it.
-    bool ProfileComesAlong = false;
     /// The badge on the lobby's button, faded as one; it pulses while a row can be claimed.
     Ref<CanvasGroup> ExclamationMarkOpenAchievementBtn;
     std::vector<Ref<Achievement>> ListOfAchievements;

@@ -12,6 +12,7 @@
 #include "game/shell/PopupController.h"
 #include "game/shell/Profile.h"
 #include "game/shell/ScreenMotion.h"
+#include "game/shell/SharedHeader.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/effects/CollectAnim.h"
 #include "game/shell/effects/ScaleAnim.h"
@@ -446,22 +447,7 @@ void LuckyWheelManager::BackLuckyWheelBtn() {
 }
 
 void LuckyWheelManager::ShowProfile(bool show) {
-    if (!Profile) return;
-    if (show) {
-        if (Header) Header->SetChipsAndVip(false, false);
-        Profile->SetAsLastSibling();
-        if (ProfileComesAlong) Profile->SetActive(true);
-    }
-    if (!ProfileComesAlong) return;
-    CanvasGroup& group = *Profile->Get<CanvasGroup>();
-    group.BlocksTouches = show;
-    if (show) {
-        group.Fade(1, Fade);
-    } else {
-        // Another screen may have brought it meanwhile.
-        Profile->SetActive(false);
-        group.Alpha = 0;
-    }
+    if (SharedHeader* header = Profile ? Profile->Get<SharedHeader>() : nullptr) header->Hold(*this, show);
 }
 
 void LuckyWheelManager::ShowBand(LuckyWheel& centred, bool price, bool video) {

@@ -15,10 +15,8 @@ public:
     Ref<Object> LuckyWheelContainer;
     Ref<Image> LuckyWheelBackground, LuckyWheelBackgroundOverlay;
     Ref<Object> TopBarNameOfScreen, TopBarBackArrow;
-    /// The profile header, with a CanvasGroup; it shows above the screen.
+    /// The profile header, which the screen brings above itself; it carries a SharedHeader.
     Ref<Object> Profile;
-    /// At the table the header is hidden until the screen brings it.
-    bool ProfileComesAlong = false;
     Ref<Game::Profile> Header;
     /// Flies the bought gold spins to the header.
     Ref<CollectAnim> Flight;

@@ -9,6 +9,7 @@
 #include "game/shell/PopupMotion.h"
 #include "game/shell/Profile.h"
 #include "game/shell/ScreenMotion.h"
+#include "game/shell/SharedHeader.h"
 #include "game/shell/effects/CollectAnim.h"
 #include "game/state/GameEconomy.h"
 #include "game/state/GameUtil.h"
@@ -88,22 +89,7 @@ void VipManager::BackVIPBtn() {
 }
 
 void VipManager::ShowProfile(bool show) {
-    if (!Profile) return;
-    if (show) {
-        if (Header) Header->SetChipsAndVip(false, false);
-        Profile->SetAsLastSibling();
-    }
-    if (!ProfileComesAlong) return;
-    CanvasGroup& group = *Profile->Get<CanvasGroup>();
-    group.BlocksTouches = show;
-    if (show) {
-        Profile->SetActive(true);
-        group.Fade(1, Step);
-    } else {
-        group.Fade(0, Step).Then(this, [this] {
-            if (!vipOpened) Profile->SetActive(false);
-        });
-    }
+    if (SharedHeader* header = Profile ? Profile->Get<SharedHeader>() : nullptr) header->Hold(*this, show);
 }
 
 void VipManager::SetVipScreen(bool OnOpenVip) {

@@ -21,11 +21,9 @@ public:
     /// Active while the screen is open or closing.
     Ref<Object> VIPContainer;
     Ref<ScreenMotion> Screen;
-    /// The profile header, with a CanvasGroup; it shows above the screen.
+    /// The profile header, which the screen brings above itself; it carries a SharedHeader.
     Ref<Object> Profile;
     Ref<Game::Profile> Header;
-    /// At the table the header is hidden until the screen brings it.
-    bool ProfileComesAlong = false;
     Ref<PopupMotion> InfoPopup;
     /// Catches a touch beside a card whose more-info tab is open.
     Ref<Image> BlackLayoutMOreInfoVip;

@@ -70,6 +70,8 @@ void BuildMenu(Object& root) {
     manager.Add<SwitchScene>();
 
     AddBackdrop(canvas.Child(0));
+    // First, so that every screen finds it; it is raised above them below.
+    AddProfileHeader(front, manager);
     Object& tables = AddTableCards(front, manager);
     Object& bar = AddLobbyBar(front);
     ShopManager& shop = AddShop(manager, front);
@@ -84,7 +86,7 @@ void BuildMenu(Object& root) {
         .OnClick.Add(&AddRulesScreen(front, manager), &GameRulesManager::OpenGameRulesButton);
     AddAchievementsButton(manager, AddLobbyBarButton(bar, "Achievements", "icons/trophy", "Achievements.Title"));
     ArrangeLobbyBar(bar, tables);
-    AddProfileHeader(front, manager);
+    GetScreenHeader(manager, front).header.SetAsLastSibling();
     OpenScreensFromHeader(*manager.Get<Profile>(), shop, vip);
     AddPopups(manager, front);
     // A table cannot be entered offline, so the lobby says when the connection goes.

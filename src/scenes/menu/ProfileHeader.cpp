@@ -1,4 +1,5 @@
 #include "game/shell/Profile.h"
+#include "game/shell/SharedHeader.h"
 #include "game/state/GameEconomy.h"
 #include "scenes/menu/Menu.h"
 
@@ -57,6 +58,7 @@ ScreenHeader GetScreenHeader(Object& manager, Object& parent) {
     if (Profile* lobby = manager.Get<Profile>(); lobby && lobby->ChipText) {
         Object* header = &lobby->ChipText->Owner();
         while (header->Parent() && header->Parent() != &parent) header = header->Parent();
+        header->GetOrAdd<SharedHeader>().Labels = *lobby;
         return {*header, *lobby, false};
     }
     if (Object* shared = parent.Find("TableHeader")) return {*shared, *shared->Get<Profile>(), true};
@@ -64,6 +66,9 @@ ScreenHeader GetScreenHeader(Object& manager, Object& parent) {
     Profile& profile = holder.Add<Profile>();
     AddProfileHeader(holder, holder);
     holder.Add<CanvasGroup>().Alpha = 0;
+    SharedHeader& shared = holder.Add<SharedHeader>();
+    shared.Labels = profile;
+    shared.ComesAlong = true;
     holder.SetActive(false);
     return {holder, profile, true};
 }

@@ -14,7 +14,6 @@ void AddPopups(Object& manager, Object& parent) {
     popups.ExitConfirmationPopupPrefab = ExitConfirmationTemplate;
     popups.InPopupPrefab = InterstitialPopupTemplate;
     popups.VipPopupPrefab = VipPopupTemplate;
-    AddVipHeader(manager, parent);
     AddAchievements(manager, parent);
     manager.Add<BackBtnHandler>();
 }

@@ -169,7 +169,6 @@ void AddAchievements(Object& manager, Object& parent) {
     const ScreenHeader header = GetScreenHeader(manager, parent);
     achievements.Header = header.profile;
     achievements.Profile = header.header;
-    achievements.ProfileComesAlong = header.comesAlong;
 
     CollectAnim& flight = screen.Owner().Add<CollectAnim>();
     flight.Canvas = parent.Parent();

@@ -164,26 +164,17 @@ Template Flyer(std::string sprite) {
     };
 }
 
-/// The header that the screen brings along. The lobby builds its own header after the screens, so it is looked up
-/// once the scene is whole.
-class WheelScreenHeader : public Component {
-public:
-    Ref<Object> Manager, Parent;
-
-    void OnCreate() override { Attach(*Manager, *Parent); }
-
-    static void Attach(Object& manager, Object& parent) {
-        const ScreenHeader header = GetScreenHeader(manager, parent);
-        LuckyWheelManager& wheels = *manager.Get<LuckyWheelManager>();
-        wheels.Profile = header.header;
-        wheels.Header = header.profile;
-        wheels.ProfileComesAlong = header.comesAlong;
-        for (const Ref<LuckyWheel>& wheel : {wheels.BronzeWheel, wheels.SilverWheel, wheels.GoldWheel}) {
-            if (header.profile.ChipText) wheel->ProfileChipImg = header.profile.ChipText->Owner();
-            if (header.profile.VipImage) wheel->ProfileVipImg = header.profile.VipImage->Owner();
-        }
+/// The header that the screen brings along, which the prizes fly to.
+void AttachHeader(Object& manager, Object& parent) {
+    const ScreenHeader header = GetScreenHeader(manager, parent);
+    LuckyWheelManager& wheels = *manager.Get<LuckyWheelManager>();
+    wheels.Profile = header.header;
+    wheels.Header = header.profile;
+    for (const Ref<LuckyWheel>& wheel : {wheels.BronzeWheel, wheels.SilverWheel, wheels.GoldWheel}) {
+        if (header.profile.ChipText) wheel->ProfileChipImg = header.profile.ChipText->Owner();
+        if (header.profile.VipImage) wheel->ProfileVipImg = header.profile.VipImage->Owner();
     }
-};
+}
 
 void AddReminder(Object& parent, LuckyWheelManager& wheels) {
     // On the right edge between the pay table and the chart, in a window that the icon drops out of.
@@ -259,13 +250,7 @@ LuckyWheelManager& AddLuckyWheel(Object& manager, Object& parent) {
     flight.ListGoldLuckyToAnim = {Flyer("icons/gold_wheel")};
     wheels.Flight = flight;
 
-    if (Profile* lobby = manager.Get<Profile>(); lobby && !lobby->ChipText) {
-        WheelScreenHeader& later = root.Add<WheelScreenHeader>();
-        later.Manager = manager;
-        later.Parent = parent;
-    } else {
-        WheelScreenHeader::Attach(manager, parent);
-    }
+    AttachHeader(manager, parent);
     if (atTable) AddReminder(parent, wheels);
     return wheels;
 }

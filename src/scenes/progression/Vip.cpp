@@ -303,16 +303,10 @@ VipManager& AddVip(Object& manager, Object& parent) {
         AddNotice(parent, vip);
     }
     AddScreen(parent, vip);
-    return vip;
-}
-
-void AddVipHeader(Object& manager, Object& parent) {
-    VipManager* vip = manager.Get<VipManager>();
-    if (!vip) return;
     const ScreenHeader header = GetScreenHeader(manager, parent);
-    vip->Header = header.profile;
-    vip->Profile = header.header;
-    vip->ProfileComesAlong = header.comesAlong;
+    vip.Header = header.profile;
+    vip.Profile = header.header;
+    return vip;
 }
 
 void VipPopupTemplate(Object& popup) {

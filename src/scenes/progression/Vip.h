@@ -8,8 +8,6 @@ namespace Scenes {
 /// that the period ends soon; and the popup that tells of a change in VIP points. Returns the component that opens
 /// the screen.
 VipManager& AddVip(Object& manager, Object& parent);
-/// Gives the screen the profile header that it shows above itself, once the scene has its header.
-void AddVipHeader(Object& manager, Object& parent);
 /// The popup that tells of a change in VIP points.
 void VipPopupTemplate(Object& popup);
 

@@ -28,16 +28,6 @@ protected:
         FinishRound();
     }
 
-    /// The lobby of a returning player, saving in `folder` if one is given.
-    void OpenLobbyIn(const fs::path& folder, Strings sets = {}) {
-        sets.emplace_back("TermsAgreed=1");
-        driver.reset();
-        driver.emplace(Drive::Options{.DataDir = folder, .Sets = std::move(sets)});
-        WaitUntil([&] { return Scene() != "Splash"; });
-        if (Scene() != "Menu") driver->Game.App.Scenes.Load("Menu");
-        Wait(0.5);
-    }
-
     Game::AchievementsManager& Manager() { return Managers<Game::AchievementsManager>(); }
 
     /// The rows on screen, from the top.

@@ -23,15 +23,6 @@ constexpr double SpinToPayout = 14;
 
 class LuckyWheels : public LobbyTest {
 protected:
-    void OpenLobbyIn(const std::filesystem::path& folder, Strings sets = {}) {
-        sets.emplace_back("TermsAgreed=1");
-        sets.emplace_back("ChipsInGame=50000");
-        driver.reset();
-        driver.emplace(Drive::Options{.DataDir = folder, .Sets = std::move(sets)});
-        WaitUntil([&] { return Scene() != "Splash"; });
-        if (Scene() != "Menu") driver->Game.App.Scenes.Load("Menu");
-        Wait(0.5);
-    }
     LuckyWheelManager& Wheels() { return Managers<LuckyWheelManager>(); }
     float Strip() { return Wheels().ScrollRectWheels->Position(); }
     void OpenWheels(const std::string& from = "LuckyWheel") {
@@ -132,7 +123,7 @@ TEST_F(LuckyWheels, TheBundleAddsSevenSpinsAndThePriceTagCountsThem) {
 
 TEST_F(LuckyWheels, BronzeWaitsFourHoursAndSilverFifteenMinutesAcrossARestart) {
     const TemporaryFolder folder;
-    OpenLobbyIn(folder.Path(), {"Ads=0"});
+    OpenLobbyIn(folder.Path(), {"Ads=0", "ChipsInGame=50000"});
     OpenWheels();
     Do("tap Spin");
     Wait(SpinToPayout);
@@ -148,7 +139,7 @@ TEST_F(LuckyWheels, BronzeWaitsFourHoursAndSilverFifteenMinutesAcrossARestart) {
     Wait(1.5);
     EXPECT_THAT(Wheels().LuckyHoursLeftText->Plain(), testing::StartsWith("00:1"));
 
-    OpenLobbyIn(folder.Path(), {"Ads=0"});
+    OpenLobbyIn(folder.Path(), {"Ads=0", "ChipsInGame=50000"});
     // The clock of a new run starts from the device's, a little behind the last run's.
     Do("clock 870");
     Wait(0.2);

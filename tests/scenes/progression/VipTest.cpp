@@ -28,12 +28,7 @@ protected:
     void OpenWith(int64_t points, Strings sets = {}, const std::filesystem::path& folder = {}) {
         sets.push_back(fmt::format("VipPoints={}", points));
         sets.push_back(fmt::format("LastVipIndex={}", points));
-        sets.emplace_back("TermsAgreed=1");
-        driver.reset();
-        driver.emplace(Drive::Options{.DataDir = folder, .Sets = std::move(sets)});
-        WaitUntil([&] { return Scene() != "Splash"; });
-        if (Scene() != "Menu") driver->Game.App.Scenes.Load("Menu");
-        Wait(0.5);
+        OpenLobbyIn(folder, std::move(sets));
     }
 
     VipManager& Manager() { return Managers<VipManager>(); }
