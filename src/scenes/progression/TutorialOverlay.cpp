@@ -13,7 +13,7 @@
 namespace Scenes {
 namespace {
 
-constexpr Vec2 DialogSize{1000, 520};
+constexpr Vec2 DialogSize{1000, 590};
 /// The ring is drawn a little wider than the highlight's size, so that a button's corners keep inside it.
 constexpr float RingOverSize = 1.18f;
 
@@ -48,11 +48,11 @@ void AddDialog(Object& container, Tutorial& tutorial) {
     dialog.Container->Alpha = 0;
     Kit::AddImage(panel, "tutorial/dealer", {0, DialogSize.y / 2 - 50});
 
-    Text& title = Kit::AddParagraph(panel, {}, {0, -20}, {DialogSize.x - 120, 170});
+    Text& title = Kit::AddParagraph(panel, {}, {0, 0}, {DialogSize.x - 120, 170});
     title.Style.size = 44;
     dialog.TitleText = title;
 
-    constexpr float buttonsY = -DialogSize.y / 2 + 95;
+    constexpr float buttonsY = -DialogSize.y / 2 + 90;
     dialog.SkipButton = Kit::AddButton(panel, "TutorialSkip", {-230, buttonsY},
                                        {.hue = Kit::Hue::Grey, .term = "Tutorial.Dialog.Skip", .size = {400, 116}});
     dialog.StartButton =

@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/ui/Image.h"
 #include "game/shell/BackBtnScreenManager.h"
 #include "game/shell/widgets/CustomMaskUi.h"
+#include "scenes/kit/Kit.h"
 #include "support/LobbyTest.h"
 
 namespace {
@@ -174,6 +176,26 @@ TEST_F(GuidedGames, TheBackKeyWaitsWhileTheTutorialHoldsTheTable) {
     Wait(3);
     backDoesNothing("the first game's hit");
     EXPECT_EQ(driver->Game.Controls(), Strings{"Hit"});
+}
+
+// A popup that opens while the input is off lies over the dark layer and takes touches; a new highlight keeps under it.
+TEST_F(GuidedGames, APopupThatOpensDuringTheGamesStaysOnTopAndTouchable) {
+    FirstRun();
+    Do("tap TutorialStart");
+    Wait(1.5);
+    Object& layer = *Guide().TutorialContainer->Parent();
+    Object& popup = layer.Instantiate([](Object& object) {
+        object.Stretched().Add<TouchTarget>();
+        Scenes::Kit::MakeButton(object.AddChild("Ok").Sized(300, 120).Add<Image>().Owner(), "PopupOk");
+    });
+    Wait(0.1);
+    EXPECT_TRUE(CanPress("PopupOk"));
+    Do("tap PopupOk");
+    Do("tap Chip6");
+    EXPECT_GT(popup.SiblingIndex(), Guide().TutorialContainer->SiblingIndex());
+    popup.Destroy();
+    Wait(2);
+    EXPECT_EQ(driver->Game.Controls(), Strings{"Deal"});
 }
 
 // Whatever is pressed, in whatever order, a player who then follows the arrow always finishes.
