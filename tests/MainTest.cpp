@@ -1,5 +1,7 @@
 #include <sqlite3.h>
 
+#include "engine/ui/ScrollView.h"
+#include "game/table/Table.h"
 #include "support/Eventually.h"
 #include "support/Process.h"
 #include "support/ScopedVariable.h"
@@ -37,12 +39,14 @@ protected:
             .Wait();
     }
 
-    /// Clicks `chip` in a window of that size until a bet has been saved, and returns what it cost.
-    int64_t ClickUntilBet(const std::string& window, Engine::Vec2 size, const std::string& chip) {
+    /// Clicks `controls` in a window of that size until a bet has been saved, and returns what it cost.
+    /// The tutorial has scrolled the chip rack to its right end, where the chips it points at are.
+    int64_t ClickUntilBet(const std::string& window, Engine::Vec2 size, const Strings& controls) {
         Open({}, 1, size);
+        Managers<Game::Table>().chipScroll->SetPosition(1);
         const int64_t before = BalanceOnDisk();
         Eventually([&] {
-            Click(window, chip);
+            for (const std::string& control : controls) Click(window, control);
             const int64_t now = BalanceOnDisk();
             return now >= 0 && now != before;
         });
@@ -75,13 +79,13 @@ TEST_F(Program, GoesFromTheSplashToAHandAndKeepsAnUndealtBetWhenItQuits) {
     ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
     const ScopedVariable display("DISPLAY", fmt::format(":{}", std::stoi(server.Output())).c_str());
 
-    // A first run lands at the first table, where the first hand is dealt 2 and 9, and 10 on a hit, against 18.
+    // A first run lands at the first table with the tutorial, whose first hand is dealt 2 and 9, and 10 on a hit,
+    // against 18. Its first bet is the 250 chip.
     std::optional<Process> game;
     const std::string window = StartGame(game, 10'000);
-    const int64_t stake = ClickUntilBet(window, {1280, 720}, "Chip3");
-    // A slow machine may be clicked more than once before it has saved.
-    ASSERT_TRUE(stake > 0 && stake % 25 == 0) << stake;
-    Bet(25);
+    const int64_t stake = ClickUntilBet(window, {1280, 720}, {"TutorialStart", "Chip6"});
+    ASSERT_EQ(stake, 250);
+    Bet(250);
     // The chips are still on their way, and until they land the table takes no press.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     Click(window, "Deal");
@@ -94,7 +98,7 @@ TEST_F(Program, GoesFromTheSplashToAHandAndKeepsAnUndealtBetWhenItQuits) {
     })) << game->Errors();
 
     ASSERT_EQ(Process({"xdotool", "windowsize", "--sync", window, "1024", "768"}).Wait(), 0);
-    const int64_t undealt = ClickUntilBet(window, {1024, 768}, "Chip1");
+    const int64_t undealt = ClickUntilBet(window, {1024, 768}, {"Chip7"});
     EXPECT_GT(undealt, 0);
 
     Process second({Blackjack()});

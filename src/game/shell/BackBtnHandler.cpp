@@ -13,7 +13,7 @@ void BackBtnHandler::OnCreate() {
 }
 
 void BackBtnHandler::OnUpdate() {
-    if (!App::Current().Input.BackPressed()) return;
+    if (!App::Current().Input.BackPressed() || BackBtnScreenManager::Held) return;
     PopupController* popups = Get<PopupController>();
     if (!popups) return;
 

@@ -9,6 +9,7 @@ void BackBtnScreenManager::RemoveAction(const BackAction& ActionToRemove) {
 
 void BackBtnScreenManager::CheckIfNewScene(const std::optional<BackAction>& CloseAction) {
     Actions.clear();
+    Held = false;
     if (CloseAction) OpenScreen(*CloseAction);
 }
 

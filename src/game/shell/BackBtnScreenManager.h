@@ -23,6 +23,8 @@ private:
 /// What the back key will close, the top last. A screen adds its entry when it opens and takes it off when it closes.
 struct BackBtnScreenManager {
     static inline std::vector<BackAction> Actions;
+    /// Set while the tutorial holds the input: the back key then closes nothing and asks nothing.
+    static inline bool Held = false;
 
     static void OpenScreen(const BackAction& CloseAction) { Actions.push_back(CloseAction); }
     static void CloseScreen(const BackAction& ActionToRemove) { RemoveAction(ActionToRemove); }

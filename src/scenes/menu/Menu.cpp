@@ -14,6 +14,7 @@
 #include "scenes/popups/RulesScreen.h"
 #include "scenes/progression/Achievements.h"
 #include "scenes/progression/LuckyWheel.h"
+#include "scenes/progression/TutorialOverlay.h"
 #include "scenes/progression/Vip.h"
 #include "scenes/shop/Shop.h"
 
@@ -93,6 +94,8 @@ void BuildMenu(Object& root) {
     ConnectionPopup& connection = manager.Add<ConnectionPopup>();
     connection.ConnectionPrefab = ConnectionOverlayTemplate;
     connection.ParentObject = front;
+    // The lucky-wheel step of a new player comes up in the lobby too.
+    AddTutorialOverlay(manager, front);
 }
 
 }  // namespace Scenes

@@ -15,6 +15,7 @@
 #include "scenes/popups/Popups.h"
 #include "scenes/popups/RulesScreen.h"
 #include "scenes/progression/LuckyWheel.h"
+#include "scenes/progression/TutorialOverlay.h"
 #include "scenes/progression/Vip.h"
 #include "scenes/shop/Shop.h"
 #include "scenes/table/MissionStrip.h"
@@ -60,6 +61,7 @@ void BuildGameplay(Object& root, const TableData& data) {
     AddPopups(manager, front);
     AddRulesScreen(front, manager);
     AddPayTable(front, manager);
+    AddTutorialOverlay(manager, front);
 }
 
 }  // namespace Scenes

@@ -270,6 +270,7 @@ TEST_F(MissionStrip, TheTutorialsFirstMissionIsCompleteAfterTwoGamesAndFree) {
         if (*presses) Play(presses);
         FinishRound();
     }
+    Wait(0.6);  // the tutorial moves on half a second into the next round
     EXPECT_EQ(Managers<Game::Tutorial>().GameCounter, 2);
     const int64_t balance = Balance();
     ASSERT_TRUE(CanPress("Mission"));

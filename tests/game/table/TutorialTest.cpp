@@ -30,8 +30,12 @@ TEST_F(FirstRun, SixScriptedGamesEndTheTutorialAndTheSeventhIsAnOrdinaryOne) {
     EXPECT_EQ(tutorial.GameCounter, 5);
     EXPECT_TRUE(SaveSystem::Instance->FirstGame);
 
-    // The two-seat game, played from one seat.
-    Deal(250, "10 10 10 9");
+    // The two-seat game, after taking the free chair that it points at.
+    Play("Chair2");
+    Bet(250);
+    Do("tap Deal");
+    Deal(250, "10 10 10 9 9");
+    Play("Stand");
     Play("Stand");
     FinishRound();
     EXPECT_EQ(std::tuple(tutorial.GameCounter, tutorial.CardCount, tutorial.DealerCardCount, tutorial.PlayerCounter),
@@ -39,14 +43,18 @@ TEST_F(FirstRun, SixScriptedGamesEndTheTutorialAndTheSeventhIsAnOrdinaryOne) {
     EXPECT_FALSE(SaveSystem::Instance->FirstGame);
     EXPECT_TRUE(driver->Save->Get<bool>("AutoRepeatBet", false));
 
-    // The bet repeats by itself, and the cards are the shoe's own.
-    Do("cards 2 3 4 5");
-    WaitUntil([&] { return Acting() && Acting()->TotalStake() == 250; });
-    Wait(0.5);
-    Do("tap Deal");
+    Play("Close");  // the end dialog
+
+    // The bets repeat by themselves, and the cards are the shoe's own.
+    Do("cards 2 3 4 5 6 7");
+    for (int seat = 0; seat < 2; ++seat) {
+        WaitUntil([&] { return Acting() && Acting()->TotalStake() == 250; });
+        Wait(0.5);
+        Do("tap Deal");
+    }
     WaitFor(RoundPhase::Turns);
-    EXPECT_EQ(TableState()["seats"][0]["cards"], json({2, 4}));
-    EXPECT_EQ(TableState()["dealer"], json({3, 5}));
+    EXPECT_EQ(TableState()["seats"][0]["cards"], json({2, 5}));
+    EXPECT_EQ(TableState()["dealer"], json({4, 7}));
 }
 
 }  // namespace

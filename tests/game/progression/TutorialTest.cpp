@@ -1,0 +1,229 @@
+#include "game/progression/Tutorial.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "game/shell/BackBtnScreenManager.h"
+#include "game/shell/widgets/CustomMaskUi.h"
+#include "scenes/kit/Kit.h"
+#include "support/LobbyTest.h"
+
+namespace {
+
+using namespace Game;
+using nlohmann::json;
+
+/// A new player's first visit to a table, played by what a finger can reach.
+class GuidedGames : public Testing::LobbyTest {
+protected:
+    void FirstRun(uint64_t seed = 1) {
+        driver.reset();
+        driver.emplace(Drive::Options{.Seed = seed});
+        WaitUntil([&] { return CanPress("TutorialStart"); });
+    }
+
+    Tutorial& Guide() { return Managers<Tutorial>(); }
+    bool Tutoring() { return SaveSystem::Instance->FirstGame; }
+
+    const Object* Find(const std::string& name) { return driver->Game.App.Scenes.Root().Find(name); }
+
+    /// The control nearest the highlight's middle, among those a finger can reach; none while it is hidden.
+    std::optional<std::string> Marked() {
+        const Object& highlight = *Guide().Highlight;
+        if (!highlight.IsActiveInHierarchy()) return std::nullopt;
+        std::optional<std::string> nearest;
+        float best = 1e9f;
+        for (const std::string& name : driver->Game.Controls()) {
+            const Object* control = Find(name);
+            if (!control) continue;
+            const float distance = (control->WorldPosition() - highlight.WorldPosition()).Length();
+            if (distance < best) best = distance, nearest = name;
+        }
+        return nearest;
+    }
+
+    /// What a player who follows the arrow presses next: what it marks, or else the one way on.
+    std::optional<std::string> Follow() {
+        if (auto marked = Marked()) return marked;
+        for (const char* onward : {"Deal", "Stand", "Close"}) {
+            if (CanPress(onward)) return onward;
+        }
+        return std::nullopt;
+    }
+
+    /// Follows the arrow until the tutorial is over; every control it taps is the only sensible one.
+    void PlayToTheEnd(double atMost = 400) {
+        const double began = driver->Game.App.Time();
+        while (Tutoring()) {
+            ASSERT_LT(driver->Game.App.Time() - began, atMost) << "stuck in game " << Guide().GameCounter;
+            if (auto next = Follow()) {
+                Do("tap " + *next);
+                Wait(0.6);
+            } else {
+                Wait(0.2);
+            }
+        }
+    }
+
+    std::vector<int> Steps() {
+        std::vector<int> steps;
+        for (const auto& entry : driver->Game.Tracking.Entries) {
+            if (entry.sdk == "analytics" && entry.event == "tutorial") {
+                steps.push_back(json::parse(entry.parameters)["step"]);
+            }
+        }
+        return steps;
+    }
+};
+
+TEST_F(GuidedGames, AFirstRunFollowsTheArrowThroughSixGamesAndHandsTheTableBack) {
+    FirstRun();
+    EXPECT_EQ(Scene(), "Gameplay");
+    EXPECT_EQ(driver->Game.Controls(), (Strings{"TutorialSkip", "TutorialStart"}));
+    Do("tap TutorialStart");
+    Wait(1.5);
+    // Only the 250 chip, ringed, with the rest of the table dark.
+    EXPECT_EQ(driver->Game.Controls(), Strings{"Chip6"});
+    EXPECT_EQ(Marked(), "Chip6");
+    EXPECT_FLOAT_EQ(Guide().TutorialBackground->Tint.a, 0.4f);
+
+    PlayToTheEnd();
+    // No wallet in this scene: its step is left out.
+    EXPECT_EQ(Steps(), (std::vector{-1, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, -2}));
+    EXPECT_EQ(Guide().GameCounter, 6);
+    EXPECT_TRUE(driver->Save->Get<bool>("AutoRepeatBet", false));
+    EXPECT_FALSE(Guide().InputIsOff());
+
+    // The end dialog has only its continue button; then the whole table is the player's.
+    WaitUntil([&] { return CanPress("Close"); });
+    EXPECT_FALSE(CanPress("TutorialStart") || CanPress("TutorialSkip"));
+    Do("tap Close");
+    Wait(1);
+    for (const char* control : {"Pause", "Chair0", "PayTable"}) EXPECT_TRUE(CanPress(control)) << control;
+
+    // The seventh game is an ordinary one, from both seats, whose bets repeat by themselves.
+    Do("cards 2 3 4 5 6 7");
+    while (Dealer().Phase() <= RoundPhase::Betting) {
+        WaitUntil([&] { return CanPress("Deal") && Acting() && Acting()->TotalStake() > 0; });
+        Wait(0.5);
+        Do("tap Deal");
+    }
+    WaitFor(RoundPhase::Turns);
+    EXPECT_EQ(TableState()["dealer"], json({4, 7}));
+    EXPECT_EQ(Guide().GameCounter, 6);
+    EXPECT_EQ(Steps().back(), -2);
+}
+
+TEST_F(GuidedGames, TheLobbyPointsAtTheWheelUntilTheStepIsDone) {
+    OpenLobby({"TutorialLucky=0"});
+    Wait(1);
+    Tutorial& guide = Guide();
+    const Object& wheel = *Find("LuckyWheel");
+    ASSERT_TRUE(guide.Highlight->IsActiveInHierarchy());
+    EXPECT_LT((guide.Highlight->WorldPosition() - wheel.WorldPosition()).Length(), 1);
+    EXPECT_EQ(guide.Highlight->Size(), (Vec2{400, 400}));
+    EXPECT_FALSE(guide.InputIsOff());
+    EXPECT_TRUE(CanPress("LuckyWheel"));
+
+    // The wheel screen opens; the spin button is all that takes touches, until the bronze prize is paid.
+    guide.LuckyOpened();
+    EXPECT_TRUE(guide.InputIsOff());
+    guide.LuckySpinning();
+    guide.LuckyEndOfSpinning();
+    EXPECT_FALSE(guide.InputIsOff());
+    EXPECT_TRUE(driver->Save->Get<bool>("TutorialLucky", false));
+
+    OpenLobby({"TutorialLucky=1"});
+    Wait(1);
+    EXPECT_FALSE(Guide().Highlight->IsActiveInHierarchy());
+}
+
+TEST_F(GuidedGames, SkippingLeavesAnOrdinaryTableAndStartsTheWheelStep) {
+    FirstRun();
+    Do("tap TutorialSkip");
+    Wait(1);
+    EXPECT_EQ(Steps(), std::vector{0});
+    EXPECT_FALSE(Tutoring());
+    EXPECT_TRUE(driver->Save->Get<bool>("AutoRepeatBet", false));
+    EXPECT_FALSE(Guide().InputIsOff());
+    EXPECT_TRUE(CanPress("Pause") && CanPress("Chair0") && CanPress("Chip0"));
+
+    Bet(250);
+    Do("cards 2 3 4 5");
+    Do("tap Deal");
+    WaitFor(RoundPhase::Turns);
+    EXPECT_EQ(TableState()["seats"][0]["cards"], json({2, 4}));
+    EXPECT_EQ(Steps(), std::vector{0});
+}
+
+TEST_F(GuidedGames, TheBackKeyWaitsWhileTheTutorialHoldsTheTable) {
+    FirstRun();
+    const auto backDoesNothing = [&](const char* moment) {
+        const Strings before = driver->Game.Controls();
+        Do("back");
+        Wait(0.5);
+        EXPECT_EQ(driver->Game.Controls(), before) << moment;
+        EXPECT_TRUE(Tutoring()) << moment;
+    };
+    backDoesNothing("the start dialog");
+    Do("tap TutorialStart");
+    Wait(1.5);
+    backDoesNothing("the first bet");
+    Do("tap Chip6");
+    Wait(1);
+    Do("tap Deal");
+    Wait(3);
+    backDoesNothing("the first game's hit");
+    EXPECT_EQ(driver->Game.Controls(), Strings{"Hit"});
+}
+
+// A popup that opens while the input is off lies over the dark layer and takes touches; a new highlight keeps under it.
+TEST_F(GuidedGames, APopupThatOpensDuringTheGamesStaysOnTopAndTouchable) {
+    FirstRun();
+    Do("tap TutorialStart");
+    Wait(1.5);
+    Object& layer = *Guide().TutorialContainer->Parent();
+    Object& popup = layer.Instantiate([](Object& object) {
+        object.Stretched().Add<TouchTarget>();
+        Scenes::Kit::MakeButton(object.AddChild("Ok").Sized(300, 120).Add<Image>().Owner(), "PopupOk");
+    });
+    Wait(0.1);
+    EXPECT_TRUE(CanPress("PopupOk"));
+    Do("tap PopupOk");
+    Do("tap Chip6");
+    EXPECT_GT(popup.SiblingIndex(), Guide().TutorialContainer->SiblingIndex());
+    popup.Destroy();
+    Wait(2);
+    EXPECT_EQ(driver->Game.Controls(), Strings{"Deal"});
+}
+
+// Whatever is pressed, in whatever order, a player who then follows the arrow always finishes.
+TEST_F(GuidedGames, NoPressAtAnyMomentStrandsThePlayer) {
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        FirstRun(seed);
+        Engine::Random whim{seed};
+        Do("tap TutorialStart");
+        const double began = driver->Game.App.Time();
+        while (Tutoring()) {
+            ASSERT_LT(driver->Game.App.Time() - began, 600) << "stuck in game " << Guide().GameCounter;
+            const Strings controls = driver->Game.Controls();
+            const int roll = whim.Below(10);
+            if (roll < 2) {
+                Do("back");
+            } else if (roll < 6 && !controls.empty()) {
+                Do("tap " + controls[whim.Below(static_cast<int>(controls.size()))]);
+            } else if (auto next = Follow()) {
+                Do("tap " + *next);
+            }
+            Wait(whim.Between(0, 0.8f));
+            ASSERT_FALSE(driver->Game.App.QuitRequested());
+            ASSERT_FALSE(CanPress("Leave")) << "the pause menu opened in game " << Guide().GameCounter;
+        }
+        EXPECT_EQ(Steps().back(), -2);
+        EXPECT_FALSE(Guide().InputIsOff());
+    }
+}
+
+}  // namespace
