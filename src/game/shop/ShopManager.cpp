@@ -131,12 +131,17 @@ void ShopManager::SetShop() {
     SetPiggy();
     SetNoAdsBtn();
     for (const Ref<OfferCard>& card : ListOfOfferCards) card->SetUpOfferCard();
-    size_t shown = ListOfOfferCards.size();
-    if (save.RulesBlackjack && !ListOfOfferCards.empty()) {
-        ListOfOfferCards.front()->Owner().SetActive(false);
-        --shown;
+    if (save.RulesBlackjack && !ListOfOfferCards.empty()) ListOfOfferCards.front()->Owner().SetActive(false);
+    // The cards that show close up, in the strip's order.
+    Object& strip = *ScrollrectChildOfferContainer;
+    float shown = 0;
+    for (size_t index = 0; index < strip.ChildCount(); ++index) {
+        Object& card = strip.Child(index);
+        if (!card.IsActive()) continue;
+        card.AnchoredPosition = {(shown + 0.5f) * CardPitch, 0};
+        ++shown;
     }
-    ScrollrectChildOfferContainer->SizeDelta.x = static_cast<float>(shown) * CardPitch;
+    strip.SizeDelta.x = shown * CardPitch;
 }
 
 void ShopManager::SetNoAdsBtn() {

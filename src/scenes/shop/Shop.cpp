@@ -16,7 +16,7 @@ using Offer = OfferCard::Offer;
 
 constexpr float TopBarHeight = 128;
 /// The body of the screen, below its top bar; on a taller screen it stays in the middle of the room left.
-constexpr Vec2 BodySize{1880, 790};
+constexpr Vec2 BodySize{1880, 776};
 constexpr float ColumnWidth = 540, Gap = 20;
 constexpr float StripWidth = BodySize.x - ColumnWidth - Gap, StripHeight = 560;
 constexpr Vec2 CardSize{300, 540};
@@ -27,11 +27,19 @@ struct CardData {
     bool bestValue = false, peopleChoice = false;
 };
 
-// The strip's order. The richest pack is best value, and the one most bought is the people's choice.
+// The strip's order. The pack with the most chips for its price is best value, and the one most bought is the
+// people's choice.
 constexpr CardData Cards[] = {
-    {Offer::gameRules},           {Offer::hint},   {Offer::chips1}, {Offer::chips2}, {Offer::chips8},
-    {Offer::chips3, false, true}, {Offer::chips4}, {Offer::chips5}, {Offer::chips6}, {Offer::chips7, true},
+    {Offer::gameRules},           {Offer::hint},   {Offer::chips1}, {Offer::chips2},       {Offer::chips3},
+    {Offer::chips4, false, true}, {Offer::chips5}, {Offer::chips6}, {Offer::chips7, true}, {Offer::chips8},
 };
+
+/// The manager keeps the cards in the order of their offers: the rules, the hints, then the packs in turn.
+size_t ListIndex(Offer offer) {
+    if (offer == Offer::gameRules) return 0;
+    if (offer == Offer::hint) return 1;
+    return static_cast<size_t>(offer) + 2;
+}
 
 std::vector<Sprite> Sprites(std::string_view pattern) {
     std::vector<Sprite> all;
@@ -47,18 +55,14 @@ std::string ButtonName(Offer offer) {
 }
 
 void AddCard(Object& strip, ShopManager& shop, const CardData& data, size_t place) {
-    Object& cell = strip.AddChild(fmt::format("Card{}", place))
-                       .Docked(Anchor::Left)
-                       .At(static_cast<float>(place) * CardPitch + (CardPitch - CardSize.x) / 2, 0)
-                       .Sized(CardSize.x, CardSize.y);
+    Object& cell = strip.AddChild(fmt::format("Card{}", place)).Anchored(Anchor::Left).Sized(CardSize.x, CardSize.y);
     OfferCard& card = cell.Add<OfferCard>();
     card.TypeOfOfer = data.offer;
     card.bestValue = data.bestValue;
     card.peopleChoise = data.peopleChoice;
     card.ListOfOffersImages = Sprites("shop/pack{}");
     card.ListOfOffersShadow = Sprites("shop/shadow{}");
-    card.ListOfTopIndicatorImages = {Sprite("shop/ribbon_sale"), Sprite("shop/ribbon_best"),
-                                     Sprite("shop/ribbon_people")};
+    card.ListOfTopIndicatorImages = {Sprite("kit/ribbon_red"), Sprite("kit/ribbon_gold"), Sprite("shop/ribbon_purple")};
 
     const bool hint = data.offer == Offer::hint;
     Kit::AddImage(cell, hint ? "shop/card_hint" : "shop/card", {}, CardSize);
@@ -81,7 +85,7 @@ void AddCard(Object& strip, ShopManager& shop, const CardData& data, size_t plac
         card.HintRewardText = reward;
     }
 
-    Object& ribbon = Kit::AddImage(cell, "shop/ribbon_best", {0, CardSize.y / 2 - 14}, {296, 72}).Owner();
+    Object& ribbon = Kit::AddImage(cell, "kit/ribbon_gold", {0, CardSize.y / 2 - 10}, {296, 84}).Owner();
     card.TopSaleIndicator = ribbon;
     card.TextOnSaleIndicator = Kit::AddLabel(ribbon, Theme::Outlined, 30, {0, 4}, {220, 40});
     ribbon.SetActive(false);
@@ -104,6 +108,8 @@ void AddStrip(Object& body, ShopManager& shop) {
     shop.CardPitch = CardPitch;
     content.SizeDelta = {static_cast<float>(std::size(Cards)) * CardPitch, StripHeight};
     for (size_t place = 0; place < std::size(Cards); ++place) AddCard(content, shop, Cards[place], place);
+    std::ranges::sort(shop.ListOfOfferCards, {},
+                      [](const Ref<OfferCard>& card) { return ListIndex(card->TypeOfOfer); });
     // About a card and a half a step.
     shop.ScrollRectPosMove = 1.5f * CardPitch / (content.SizeDelta.x - StripWidth);
 
@@ -145,12 +151,12 @@ ShopManager& AddShop(Object& manager, Object& parent) {
     // In the middle of the room below the top bar, however tall the screen.
     Object& body = screen.Content->Owner()
                        .AddChild("Body")
-                       .At(0, -(HeaderHeight + TopBarHeight) / 2)
+                       .At(0, -(HeaderHeight + TopBarHeight) / 2 + 4)
                        .Sized(BodySize.x, BodySize.y);
     AddStrip(body, shop);
     const float columnX = -BodySize.x / 2 + ColumnWidth / 2, top = BodySize.y / 2;
-    ShopParts::AddPiggyPanel(body, shop, {columnX, top - 250}, {ColumnWidth, 500});
-    ShopParts::AddFreeChips(body, shop, {columnX, top - 500 - 16 - 64}, {ColumnWidth, 128});
+    ShopParts::AddPiggyPanel(body, shop, {columnX, top - 243}, {ColumnWidth, 486});
+    ShopParts::AddFreeChips(body, shop, {columnX, top - 486 - 14 - 64}, {ColumnWidth, 128});
     ShopParts::AddNoAds(body, shop, {columnX, -top + 64}, {ColumnWidth, 128});
     const float wallHeight = BodySize.y - StripHeight - Gap;
     ShopParts::AddAdWall(body, shop, {BodySize.x / 2 - StripWidth / 2, -top + wallHeight / 2},

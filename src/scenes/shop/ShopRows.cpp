@@ -31,13 +31,13 @@ WheelLights& AddBulbs(Object& button, std::string_view sprite, Vec2 size, float 
 }
 
 AdWallItem& AddSlot(Object& row, Vec2 at, int index) {
-    Object& slot = row.AddChild(fmt::format("AdWallSlot{}", index)).At(at.x, at.y).Sized(170, 170);
+    Object& slot = row.AddChild(fmt::format("AdWallSlot{}", index)).At(at.x, at.y).Sized(150, 136);
     AdWallItem& item = slot.Add<AdWallItem>();
-    item.Light = Kit::AddImage(slot, "shop/slot_light", {0, 8}, {190, 190});
-    item.Bg = Kit::AddImage(slot, "shop/slot", {}, {150, 150});
+    item.Light = Kit::AddImage(slot, "shop/slot_light", {0, 6}, {176, 176});
+    item.Bg = Kit::AddImage(slot, "shop/slot", {}, {140, 136});
     item.ChipIconSprites = {Sprite("shop/slot_chips"), Sprite("shop/slot_chips_next")};
-    item.ChipIcon = Kit::AddImage(slot, "shop/slot_chips", {0, 18}, {104, 84});
-    Text& reward = Kit::AddLabel(slot, Theme::Plain, 38, {0, -42}, {136, 46});
+    item.ChipIcon = Kit::AddImage(slot, "shop/slot_chips", {0, 16}, {96, 78});
+    Text& reward = Kit::AddLabel(slot, Theme::Plain, 36, {0, -38}, {124, 44});
     reward.Style.font.outline = 0.08f;
     reward.Style.font.outlineColor = Color::Hex(0x0b1533);
     item.RewardText = reward;
@@ -64,7 +64,9 @@ void AddPiggyPanel(Object& body, ShopManager& shop, Vec2 at, Vec2 size) {
     hammer.Pivot = HammerPivot;
     hammer.Get<Image>()->Tint.a = 0;
 
-    shop.PiggyPercentCashbackText = AddLeftLabel(panel, Theme::Golden, 40, {150, 118}, {236, 50});
+    Text& percent = Kit::AddLabel(panel, Theme::Golden, 38, {134, 112}, {236, 48});
+    percent.Style.minSize = Theme::SmallestText;
+    shop.PiggyPercentCashbackText = percent;
     Kit::AddImage(panel, "kit/inset", {132, 42}, {232, 90});
     shop.PiggyCashback = Kit::AddLabel(panel, Theme::Golden, 56, {132, 44}, {212, 74});
 
@@ -73,7 +75,7 @@ void AddPiggyPanel(Object& body, ShopManager& shop, Vec2 at, Vec2 size) {
     shop.PiggyProgressBarOnPiggy = bar;
     shop.PiggyCollectedText = Kit::AddLabel(bar.Owner(), Theme::Outlined, 30, {0, 1}, {size.x - 120, 36});
 
-    Object& button = Kit::AddImage(panel, "kit/button_gold", {0, -186}, {340, 104}).Owner();
+    Object& button = Kit::AddImage(panel, "kit/button_gold", {0, -176}, {340, 104}).Owner();
     Text& label = Kit::AddLabel(button, Theme::Outlined, 36, {0, 5}, {300, 52});
     label.Style.minSize = Theme::SmallestText;
     Kit::MakeButton(button, "BreakPiggy");
@@ -129,7 +131,7 @@ void AddAdWall(Object& body, ShopManager& shop, Vec2 at, Vec2 size) {
     title.Style.minSize = Theme::SmallestText;
     title.SetTerm("AdWall.Title");
 
-    constexpr float slotPitch = 192, slotY = -18;
+    constexpr float slotPitch = 186, slotY = -22;
     const float firstX = -size.x / 2 + 120;
     for (int index = 0; index < AdWall::Slots; ++index) {
         const float x = firstX + static_cast<float>(index) * slotPitch;
@@ -137,14 +139,14 @@ void AddAdWall(Object& body, ShopManager& shop, Vec2 at, Vec2 size) {
         wall.Items.push_back(AddSlot(panel, {x, slotY}, index));
     }
 
-    Object& button = Kit::AddImage(panel, "shop/wall_button", {size.x / 2 - 150, -6}, {252, 170}).Owner();
+    Object& button = Kit::AddImage(panel, "shop/wall_button", {size.x / 2 - 146, -4}, {252, 164}).Owner();
     Kit::MakeButton(button, "AdWall").OnClick.Add(&wall, &AdWall::ShowAd);
     wall.ButtonBg = *button.Get<Image>();
     wall.VideoIconSprites = {Sprite("shop/video"), Sprite("shop/video_rest")};
-    Image& icon = Kit::AddImage(button, "shop/video", {0, 20}, {120, 100});
+    Image& icon = Kit::AddImage(button, "shop/video", {0, 18}, {120, 100});
     Kit::AddWiggle(icon.Owner(), {.degrees = 7, .seconds = 0.3f, .rest = 1.6f});
     wall.VideoIcon = icon;
-    Text& left = Kit::AddLabel(button, Theme::Outlined, 34, {0, -50}, {220, 44});
+    Text& left = Kit::AddLabel(button, Theme::Outlined, 34, {0, -48}, {220, 44});
     left.Tint.a = 0;
     wall.TimeLeft = left;
 }
