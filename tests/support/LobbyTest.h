@@ -15,6 +15,7 @@ protected:
     /// The same, saving in `folder` if one is given, so that a later start finds the same save.
     void OpenLobbyIn(const std::filesystem::path& folder, Strings sets = {}, Engine::Vec2 size = {1280, 720}) {
         sets.emplace_back("TermsAgreed=1");
+        AsReturningPlayer(sets);
         driver.reset();
         driver.emplace(Drive::Options{.DataDir = folder, .Size = size, .Sets = std::move(sets)});
         WaitUntil([&] { return Scene() != "Splash"; });

@@ -24,6 +24,7 @@ protected:
         if (std::ranges::none_of(sets, [](const std::string& set) { return set.starts_with("Table="); })) {
             sets.emplace_back("Table=0");
         }
+        AsReturningPlayer(sets);
         driver.reset();
         driver.emplace(Drive::Options{.Seed = seed, .Size = size, .Sets = std::move(sets)});
         Wait(0.6);
@@ -32,6 +33,17 @@ protected:
     /// The same with the first seed that seats exactly that many bots.
     void OpenWithBots(size_t bots, Strings sets = {"Table=1"}) {
         for (uint64_t seed = 1; seed == 1 || Dealer().ListOfPlayersOnTable.size() != bots; ++seed) Open(sets, seed);
+    }
+
+    /// A returning player has seen their VIP points already, so no popup tells of them at the start.
+    static void AsReturningPlayer(Strings& sets) {
+        const auto has = [&](std::string_view key) {
+            return std::ranges::find_if(sets, [&](const std::string& set) { return set.starts_with(key); });
+        };
+        const auto points = has("VipPoints=");
+        if (points != sets.end() && has("LastVipIndex=") == sets.end()) {
+            sets.push_back("LastVipIndex=" + points->substr(std::string_view("VipPoints=").size()));
+        }
     }
 
     nlohmann::json Do(const std::string& command) {

@@ -5,7 +5,7 @@
 
 namespace Game {
 
-void SharedHeader::Hold(const Tracked& screen, bool held) {
+void SharedHeader::Hold(const Tracked& screen, bool held, float delay) {
     std::erase_if(holders, [&](const Ref<const Tracked>& holder) { return !holder || holder.Get() == &screen; });
     if (held) {
         holders.emplace_back(screen);
@@ -16,8 +16,9 @@ void SharedHeader::Hold(const Tracked& screen, bool held) {
     CanvasGroup& group = *Get<CanvasGroup>();
     group.BlocksTouches = !holders.empty();
     if (!holders.empty()) {
+        if (!Owner().IsActive()) group.Alpha = 0;
         Owner().SetActive(true);
-        group.Fade(1, FadeSeconds);
+        group.Fade(1, FadeSeconds).Delay(delay);
         return;
     }
     group.Fade(0, FadeSeconds).Then(this, [this] {

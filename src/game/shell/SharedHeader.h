@@ -17,8 +17,8 @@ public:
     /// At the table: shown only while a screen holds it.
     bool ComesAlong = false;
 
-    /// `screen` opens, or lets the header go.
-    void Hold(const Tracked& screen, bool held);
+    /// `screen` opens, or lets the header go. At the table a header that comes fades in after `delay`.
+    void Hold(const Tracked& screen, bool held, float delay = 0);
 
 private:
     std::vector<Ref<const Tracked>> holders;

@@ -26,6 +26,7 @@ void AddPiggyBank(Object& corner, Object& manager) {
     Kit::AddWiggle(piggy, {.degrees = 8, .seconds = 0.3f, .rest = 2});
 
     ShopManager& shop = *manager.Get<ShopManager>();
+    Kit::MakeButton(piggy, "Piggy").OnClick.Add(&shop, &ShopManager::OpenShopButton);
     shop.PiggyBuyBtnImageGame = manager.Get<Dealer>()->PiggyShopBtnImage = piggy;
     shop.PiggyProgressBarGameplay = Kit::AddBar(corner, Theme::Pink, {-104, -158}, 150);
 }

@@ -108,12 +108,12 @@ private:
 
 class Monkey : public Testing::TableTest, public testing::WithParamInterface<std::tuple<int, int>> {
 protected:
-    /// Any control but those that leave the table or the game, or pay a reward that no card explains, favouring those
-    /// that move a round on.
+    /// Any control but those that leave the table or the game, or pay a reward that no card explains (the shop among
+    /// them), favouring those that move a round on.
     std::string PickControl() {
         Strings choices;
         for (const std::string& name : driver->Game.Controls()) {
-            if (name == "Quit" || name == "Leave" || name == "Mission" || name == "LuckyReminder" ||
+            if (name == "Quit" || name == "Leave" || name == "Mission" || name == "LuckyReminder" || name == "Piggy" ||
                 name.starts_with("Buy:") || name.starts_with("Claim:"))
                 continue;
             const bool dull = name.starts_with("Chip") || name.starts_with("Emoji") || name.starts_with("Avatar") ||
