@@ -91,6 +91,11 @@ void AccessPackTemplate(Object& popup) {
     AddLimitTab(window, pack);
     Kit::AddImage(window, "kit/panel", {}, WindowSize);
     pack.WindowBg = Kit::AddImage(window, "kit/rounded", {}, WindowSize - Vec2{36, 36});
+    // Light from above on the city's colour, and shade towards the buy button.
+    Kit::AddImage(window, "kit/glow", {0, WindowSize.y / 2 - 40}, {WindowSize.x * 1.1f, 520}).Tint =
+        White.WithAlpha(0.22f);
+    Kit::AddImage(window, "kit/glow", {0, -WindowSize.y / 2 + 40}, {WindowSize.x * 1.1f, 360}).Tint =
+        Theme::Night.WithAlpha(0.5f);
     Kit::AddRibbon(window, Kit::Hue::Gold, {0, WindowSize.y / 2 - 20}, 560).SetTerm("AccessPack.Title");
 
     AddHero(window, pack);

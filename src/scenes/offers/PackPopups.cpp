@@ -12,13 +12,13 @@ namespace {
 using Type = SpecialOfferPopup::SpecialOfferType;
 
 constexpr Vec2 PanelSize{1120, 660};
-constexpr float HeroX = -280, ListX = 250, RowHeight = 84;
+constexpr float HeroX = -280, ListX = 250, RowHeight = 80;
 /// Where the countdown's tab rests: out to the right of the panel, its inner end tucked behind it.
 constexpr float CountdownOutX = 580, CountdownY = 190;
 
 /// A line of what the pack holds: an icon and its text.
 Text& AddRow(Object& panel, int row, std::string_view icon, const Font& font) {
-    Object& line = panel.AddChild("Row").At(ListX, 150 - row * RowHeight).Sized(480, 76);
+    Object& line = panel.AddChild("Row").At(ListX, 190 - row * RowHeight).Sized(480, 76);
     Kit::AddImage(line, icon, {-200, 0}, {68, 68});
     Text& text = Kit::AddLabel(line, font, 46, {40, 0}, {380, 64});
     text.Style.align = Anchor::Left;
@@ -40,7 +40,7 @@ void AddContents(Object& panel, Type type) {
             AddRow(panel, 1, "icons/vip", Theme::Plain).SetTerm("SpecialOffer.VipGold");
             break;
         case Type::ToHigherTablePack:
-            Kit::AddParagraph(panel, "SpecialOffer.HigherTable.Text", {ListX, 150}, {480, 110});
+            Kit::AddParagraph(panel, "SpecialOffer.HigherTable.Text", {ListX, 170}, {480, 120});
             AddRow(panel, 2, "icons/chip", Theme::Golden)
                 .Set(GameUtil::ThousandAndMilionToKM(GameEconomy::GoldenPackChips));
             AddRow(panel, 3, "icons/vip", Theme::Plain).SetTerm("SpecialOffer.VipGold");
