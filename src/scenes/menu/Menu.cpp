@@ -10,6 +10,7 @@
 #include "game/shop/ShopManager.h"
 #include "game/shop/SpecialOffersManager.h"
 #include "game/table/GameRulesManager.h"
+#include "scenes/offers/Offers.h"
 #include "scenes/popups/Popups.h"
 #include "scenes/popups/RulesScreen.h"
 #include "scenes/progression/Achievements.h"
@@ -89,6 +90,7 @@ void BuildMenu(Object& root) {
     ArrangeLobbyBar(bar, tables);
     GetScreenHeader(manager, front).header.SetAsLastSibling();
     OpenScreensFromHeader(*manager.Get<Profile>(), shop, vip);
+    AddOffers(manager, front);
     AddPopups(manager, front);
     // A table cannot be entered offline, so the lobby says when the connection goes.
     ConnectionPopup& connection = manager.Add<ConnectionPopup>();

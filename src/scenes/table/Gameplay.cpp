@@ -12,6 +12,7 @@
 #include "game/table/SwitchToMenu.h"
 #include "game/table/Table.h"
 #include "game/table/WastePack.h"
+#include "scenes/offers/Offers.h"
 #include "scenes/popups/Popups.h"
 #include "scenes/popups/RulesScreen.h"
 #include "scenes/progression/LuckyWheel.h"
@@ -61,6 +62,7 @@ void BuildGameplay(Object& root, const TableData& data) {
     AddPopups(manager, front);
     AddRulesScreen(front, manager);
     AddPayTable(front, manager);
+    AddOffers(manager, front);
     AddTutorialOverlay(manager, front);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/ScrollView.h"
 #include "game/shell/SoundManager.h"
 #include "game/state/GameEconomy.h"
+#include "platform/Clock.h"
+#include "sdk/Ticks.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ TEST_F(Lobby, OnlyTheFirstPressOfACardCountsWhileItsTableOpens) {
 
 TEST_F(Lobby, ACardThatThePlayerCannotAffordSaysSoAndStays) {
     OpenLobby({"ChipsInGame=9999"});
+    // With the day's access pack bought already, there is nothing to offer.
+    SaveSystem::Instance->AccessPackLastBuyTicks = Zelmor::Sdk::Ticks::From(Services().clock.UtcNow());
     CountTableLoads();
     Do("tap Table2");
     Wait(0.5);
@@ -190,6 +194,7 @@ TEST_F(Lobby, TheLobbyHasItsOwnMusicAndBackKey) {
     driver->Game.App.Scenes.Load("Menu");
     Wait(1);
     EXPECT_EQ(sound.BackgroundMusic->Clip, sound.menuLoop);
+    Play("Close");  // the starter pack, offered on the second visit
     Do("back");
     Wait(0.6);
     EXPECT_TRUE(CanPress("Quit"));

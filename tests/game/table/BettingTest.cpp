@@ -12,7 +12,8 @@ protected:
 };
 
 TEST_F(Bets, KeepToTheTablesLimits) {
-    Open();
+    // Refused bets offer nothing: from Gold up there is no higher-table pack, and the golden pack cools down.
+    Open({"VipPoints=5000", "GoldenPackCooldown=3000000000000000000"});
     Bet(4);
     Play("Deal");
     EXPECT_THAT(Texts(), Contains("The minimum bet at this table is 5"));
@@ -33,7 +34,8 @@ TEST_F(Bets, KeepToTheTablesLimits) {
 }
 
 TEST_F(Bets, KeepToTheBalance) {
-    Open({"ChipsInGame=1337", "Vibration=false"});
+    // The golden pack cools down, so a refused bet offers nothing.
+    Open({"ChipsInGame=1337", "Vibration=false", "GoldenPackCooldown=3000000000000000000"});
     Bet(1000);
     for (const char* refused : {"Chip7", "DoubleBet"}) Play(refused);
     EXPECT_THAT(Texts(), Contains("You don't have enough chips"));

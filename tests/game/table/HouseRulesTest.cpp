@@ -142,6 +142,8 @@ TEST_F(HouseRulesTest, WithoutThePackNoChangeIsSavedAndTheBuyButtonShakes) {
     OpenLobby({"RulesDealer=1", "RulesNumberOfDecks=2"});
     const nlohmann::json before = SavedRules();
     Play("Rules");
+    Do("back");  // the rules pack's offer, over the screen
+    Wait(0.6);
     std::vector<std::string> controls{"RulePayout", "RuleDealer", "RuleSurrender", "RuleDoubleAfterSplit"};
     for (const int decks : GameRulesManager::DeckChoices) controls.push_back(fmt::format("Decks{}", decks));
     for (const int percent : GameRulesManager::ReshuffleChoices)
@@ -165,11 +167,14 @@ TEST_F(HouseRulesTest, ThePackBoughtOnTheScreenUnlocksItAtOnceAndForGood) {
     const Testing::TemporaryFolder folder;
     const auto openLobby = [&] {
         driver.reset();
-        driver.emplace(Drive::Options{.DataDir = folder.Path(), .Sets = {"TermsAgreed=1"}});
+        // The starter pack, gone, does not come between the lobby's visits and the rules screen.
+        driver.emplace(Drive::Options{.DataDir = folder.Path(), .Sets = {"TermsAgreed=1", "StarterPackExpired=1"}});
         WaitUntil([&] { return Scene() != "Splash"; });
         if (Scene() != "Menu") driver->Game.App.Scenes.Load("Menu");
         Wait(0.5);
         Play("Rules");
+        if (!Flag("RulesBlackjack")) Do("back");  // the rules pack's offer, over the screen
+        Wait(0.6);
     };
     openLobby();
     EXPECT_THAT(Texts(), Contains("Unlock for USD 3.99"));
@@ -202,11 +207,16 @@ TEST_F(HouseRulesTest, ThePayTableSellsThePackAndTheBackKeyClosesWhatOpenedLast)
     Play("PayTable");
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"3 to 2", "USD 3.99"}));
     EXPECT_THAT(Texts(), Not(Contains("Off")));
-    Do(fmt::format("tap {}", BuyPack));
-    Wait(0.05);
-    EXPECT_FALSE(CanPress(BuyPack)) << "the offer outlived the purchase";
+    // The pay table offers the pack, and the offer leads to the rules screen, which sells it.
+    Play(BuyPack);
+    EXPECT_FALSE(Flag("RulesBlackjack"));
+    Play("Buy");
+    EXPECT_TRUE(Rules().IsOpen());
+    Play(BuyPack);
     EXPECT_TRUE(Flag("RulesBlackjack"));
-    Wait(0.5);
+    Do("back");
+    Wait(1);
+    EXPECT_FALSE(CanPress(BuyPack)) << "the pay table's offer outlived the purchase";
     EXPECT_THAT(Texts(), Contains("Off"));
 
     Play("Rules");

@@ -114,7 +114,7 @@ protected:
         Strings choices;
         for (const std::string& name : driver->Game.Controls()) {
             if (name == "Quit" || name == "Leave" || name == "Mission" || name == "LuckyReminder" || name == "Piggy" ||
-                name.starts_with("Buy:") || name.starts_with("Claim:"))
+                name == "Buy" || name == "Wallet" || name.starts_with("Buy:") || name.starts_with("Claim:"))
                 continue;
             const bool dull = name.starts_with("Chip") || name.starts_with("Emoji") || name.starts_with("Avatar") ||
                               name.starts_with("Leave") || name == "Pause" || name == "Clear";
@@ -166,8 +166,8 @@ TEST_P(Monkey, EveryChangeOfTheBalanceIsExplainedByTheCards) {
     Open({fmt::format("Table={}", table), fmt::format("ChipsInGame={}", largestBet * (seed % 2 ? 3 : 40) + 7),
           "RulesBlackjack=1", "RulesSurrender=1", "RulesDoubleAfterSplit=1", fmt::format("AutoRepeatBet={}", seed % 2),
           fmt::format("RulesReshuffleAfter={}", seed % 3 ? 40 : 100),
-          // The chip bonus after an advertisement is its own test's business.
-          "Ads=false"},
+          // The chip bonus after an advertisement is its own test's business, and so are the packs on offer.
+          "Ads=false", "VipPoints=5000", "GoldenPackCooldown=3000000000000000000"},
          seed);
     const Testing::LogCapture log;
     Bookkeeper& books = Dealer().Owner().Add<Bookkeeper>(Dealer(), Balance());

@@ -1,0 +1,203 @@
+#include "game/shop/SpecialOfferPopup.h"
+
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/progression/LuckyWheelManager.h"
+#include "game/progression/VipManager.h"
+#include "game/services/Analytics.h"
+#include "game/shell/BackBtnScreenManager.h"
+#include "game/shell/PopupMotion.h"
+#include "game/shell/ScreenMotion.h"
+#include "game/shell/SdksInitialization.h"
+#include "game/shell/SoundManager.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/SpecialOffersManager.h"
+#include "game/state/SaveSystem.h"
+#include "game/state/WorldTime.h"
+#include "game/table/GameRulesManager.h"
+#include "platform/Clock.h"
+#include "sdk/Ticks.h"
+#include "sdk/ZelmManager.h"
+
+namespace Game {
+namespace {
+
+using Type = SpecialOfferPopup::SpecialOfferType;
+using Zelmor::Sdk::ZelmManager;
+
+/// The countdown's tab waits behind the panel until the panel has arrived.
+constexpr float CountdownHiddenX = 1000, CountdownSlide = 0.3f, PanelArrives = 0.5f;
+
+const Zelmor::Sdk::IAPItem::PurchasableItem& Item(std::string_view key) {
+    return ZelmManager::I->GetIAPItemByKey(std::string(key))->ActiveItem();
+}
+
+/// What the pack's parts cost when bought one by one.
+std::vector<std::string_view> PartsOf(Type type) {
+    using S = SdksInitialization;
+    switch (type) {
+        case Type::StarterPack:
+            return {S::blackjackChip3, S::blackjackVipUpgrade3, S::blackjackNoAds, S::blackjackPiggy,
+                    S::blackjackPiggy};
+        case Type::GoldenPack:
+        case Type::ToHigherTablePack: return {S::blackjackChip3, S::blackjackVipUpgrade3};
+        case Type::GameRulesPack: break;
+    }
+    return {};
+}
+
+Analytics::OfferOpenType AnalyticsType(Type type) {
+    switch (type) {
+        case Type::StarterPack: return Analytics::OfferOpenType::StarterPack;
+        case Type::GameRulesPack: return Analytics::OfferOpenType::GameRulePack;
+        default: return Analytics::OfferOpenType::GoldenPack;
+    }
+}
+
+bool InScene(std::string_view name) {
+    return App::Current().Scenes.ActiveName() == name;
+}
+
+}  // namespace
+
+std::string SpecialOfferCountdown(UtcTicks remaining) {
+    const int64_t seconds = remaining / Zelmor::Sdk::Ticks::PerSecond;
+    return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3'600, seconds / 60 % 60, seconds % 60);
+}
+
+std::string SpecialOfferPopup::GetIapID() const {
+    switch (Type) {
+        case Type::GoldenPack:
+        case Type::ToHigherTablePack: return SdksInitialization::blackjackGolden;
+        case Type::StarterPack: return SdksInitialization::blackjackStarterPack;
+        case Type::GameRulesPack: return SdksInitialization::blackjackRules;
+    }
+    return {};
+}
+
+bool SpecialOfferPopup::HasCountdown() const {
+    return RemainTimeContainer && (Type == Type::StarterPack || Type == Type::GoldenPack);
+}
+
+void SpecialOfferPopup::SetPack() {
+    CloseBtn->OnClick.Add(this, &SpecialOfferPopup::CloseButton);
+    BuyBtn->OnClick.RemoveAll();
+    BuyBtn->OnClick.Add(this, &SpecialOfferPopup::Buy);
+    if (Type == Type::GameRulesPack) {
+        PriceText->Set(Format("{0}", Translate("SpecialOffer.GetNow")));
+        return;
+    }
+    PriceText->Set(Item(GetIapID()).Price());
+    // An old price is only worth showing when every part of it is known.
+    double sum = 0;
+    bool known = true;
+    for (const std::string_view key : PartsOf(Type)) {
+        known &= Item(key).IsInitialized();
+        sum += Item(key).PriceDecimal();
+    }
+    const std::string& currency = Item(SdksInitialization::blackjackStarterPack).IsoCode();
+    if (OldPriceText) OldPriceText->Set(known ? Format("{0:N2} {1}", sum, currency) : std::string());
+}
+
+void SpecialOfferPopup::OpenButton() {
+    PopupMotion& motion = *Get<PopupMotion>();
+    if (motion.IsOpen()) return;
+    if (!std::exchange(filled, true)) SetPack();
+    BackBtnScreenManager::OpenScreen({this, &SpecialOfferPopup::CloseButton});
+    const std::string& scene = App::Current().Scenes.ActiveName();
+    if (scene == "Menu" || scene == "Gameplay") Analytics::OfferOpen(AnalyticsType(Type), scene);
+
+    TakePlaceBelowOpenScreen();
+    motion.Open();
+    TimeChecker();
+    if (HasCountdown()) {
+        RemainTimeContainer->KillTweens();
+        RemainTimeContainer->Alpha = 0;
+        RemainTimeContainer->Owner().KillTweens();
+        RemainTimeContainer->Owner().AnchoredPosition.x = CountdownHiddenX;
+        After(PanelArrives, [this] {
+            if (Get<PopupMotion>()->IsOpen()) SlideCountdown(true);
+        });
+    }
+}
+
+void SpecialOfferPopup::CloseButton() {
+    PopupMotion& motion = *Get<PopupMotion>();
+    if (!motion.IsOpen()) return;
+    BackBtnScreenManager::CloseScreen({this, &SpecialOfferPopup::CloseButton});
+    if (HasCountdown()) SlideCountdown(false);
+    motion.Close();
+}
+
+void SpecialOfferPopup::SlideCountdown(bool out) {
+    RemainTimeContainer->Fade(out ? 1 : 0, CountdownSlide);
+    RemainTimeContainer->Owner().MoveX(out ? RemainTimeShownX : CountdownHiddenX, CountdownSlide);
+}
+
+void SpecialOfferPopup::TakePlaceBelowOpenScreen() {
+    Object* holder = Owner().Parent();
+    if (!holder || !OfferManager) return;
+    const Object& manager = OfferManager->Owner();
+    const auto open = [](const Ref<Object>& container) { return container && container->IsActive(); };
+    Object* screen = nullptr;
+    if (const ShopManager* shop = manager.Get<ShopManager>(); shop && open(shop->ShopContainer)) {
+        screen = shop->ShopContainer.Get();
+    } else if (const LuckyWheelManager* wheels = manager.Get<LuckyWheelManager>();
+               wheels && open(wheels->LuckyWheelContainer)) {
+        screen = wheels->LuckyWheelContainer.Get();
+    } else if (const VipManager* vip = manager.Get<VipManager>(); vip && open(vip->VIPContainer)) {
+        screen = vip->VIPContainer.Get();
+    } else if (const GameRulesManager* rules = manager.Get<GameRulesManager>(); rules && rules->IsOpen()) {
+        // The lobby offers the rules pack over the rules screen that asked for it.
+        Object& rulesScreen = rules->GameRulesCustomization->Owner();
+        if (rulesScreen.Parent() == holder->Parent() && holder->SiblingIndex() < rulesScreen.SiblingIndex()) {
+            holder->SetSiblingIndex(rulesScreen.SiblingIndex());
+        }
+        return;
+    }
+    // With no screen open, the offer comes over whatever popup asked for it, such as the pay table.
+    if (!screen) return holder->SetAsLastSibling();
+    if (screen->Parent() != holder->Parent()) return;
+    if (holder->SiblingIndex() > screen->SiblingIndex()) holder->SetSiblingIndex(screen->SiblingIndex());
+}
+
+void SpecialOfferPopup::TimeChecker() {
+    if (!RemainTimeText || !WorldTime::Instance || !WorldTime::Instance->SystemTimeEqualsServeTime) return;
+    const SaveSystem& save = *SaveSystem::Instance;
+    UtcTicks end = 0;
+    if (Type == Type::StarterPack) {
+        end = save.resetStarterPackTicks;
+    } else if (Type == Type::GoldenPack) {
+        end = save.resetGoldenPackTicks;
+    } else {
+        return;
+    }
+    const UtcTicks remaining = end - Zelmor::Sdk::Ticks::From(Services().clock.UtcNow());
+    if (remaining > 0) RemainTimeText->Set(SpecialOfferCountdown(remaining));
+}
+
+void SpecialOfferPopup::Buy() {
+    // A popup on its way out sells nothing, however fast the second tap comes.
+    if (!Get<PopupMotion>()->IsOpen() || !OfferManager) return;
+    if (Type == Type::GameRulesPack) {
+        if (!InScene("Menu")) return OfferManager->Get<GameRulesManager>()->OpenGameRulesButton();
+        ZelmManager::I->GetIAPItemByKey(GetIapID())->AddProduct();
+        SoundManager::Instance->ShopBuy();
+        SaveSystem& save = *SaveSystem::Instance;
+        save.RulesSurrender = save.RulesDoubleAfterSplit = true;
+        save.Save();
+        if (GameRulesManager* rules = OfferManager->Get<GameRulesManager>()) rules->RulesBought();
+        CloseButton();
+        return;
+    }
+    ZelmManager::I->GetIAPItemByKey(GetIapID())->AddProduct();
+    SoundManager::Instance->ShopBuy();
+    if (Type == Type::StarterPack) {
+        OfferManager->StarterPackAnim(*this);
+    } else {
+        OfferManager->GoldPackAnim(*this);
+    }
+}
+
+}  // namespace Game
