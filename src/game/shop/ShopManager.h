@@ -18,6 +18,7 @@ public:
     Ref<ProgressBar> PiggyProgressBarGameplay;
     /// Carries the ShakeAnim that tells of a full piggy bank.
     Ref<Object> PiggyBuyBtnImageGame;
+    std::vector<Ref<Object>> ListOfSpecialOffer;  // the out-of-chips popups that are open now
 
     void OpenShopButton();
     void BackShopBtn();

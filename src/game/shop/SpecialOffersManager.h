@@ -23,12 +23,41 @@ public:
     /// The player wants a rule that needs the rules pack.
     void GameRulePackButton() {}
 
-    /// The player leaves the table; there is no offer to make first, so `onSkip` never runs.
-    bool CanShowLeaveTableOffer() { return false; }
-    void LeaveTableOfferPopupSpawn(std::function<void()> /*onSkip*/) {}
-
     /// The rules-pack offer, which the rules screen closes at the table; empty while the scene has none.
     Ref<Object> GameRulePackPopUp;
+
+    // ---- The VIP bundle and the leave-table offer: SpecialOffersVipBundle.cpp, SpecialOffersLeaveTable.cpp ----
+public:
+    /// Whether the lobby may offer a VIP bundle now.
+    enum class vipBundleCanBeShown {
+        Yes,
+        GameplayScene,
+        TutorialIsRunning,
+        AlreadyShown,
+        StarterIsActive,
+        GoldenIsActive
+    };
+
+    /// Offers a VIP bundle of a size drawn at random, if the bundle may show.
+    void ShowVipBundlePack();
+    vipBundleCanBeShown CanShowVipBunlePack() const;
+    void VipBundlePackSpawn();
+
+    /// The human seats have won enough this visit for an offer, and none has been claimed.
+    bool CanShowLeaveTableOffer() const;
+    /// Offers to multiply the winnings; `callbackOnClose` runs only when the player skips the offer.
+    void LeaveTableOfferPopupSpawn(std::function<void()> callbackOnClose);
+
+    Template VipBundlePackPrefab, LeaveTableOfferPrefab;
+    /// Where the VIP bundle and the leave-table offer open.
+    Ref<Object> BonusOffersParent;
+    /// Claimed during this visit to the table.
+    bool LeaveTableAlreadyClaimed = false;
+
+private:
+    /// What the human seats have won at this table.
+    int64_t GetPlayerProfit() const;
+    Object& SpawnBonusOffer(const Template& prefab);
 };
 
 }  // namespace Game
