@@ -88,7 +88,11 @@ Driver::Driver(const Options& options)
             Set(assignment);
         }
     }
-    if (table) Set("TermsAgreed=1");
+    if (table) {
+        Set("TermsAgreed=1");
+        // Straight to the table, past the offer that greets the lobby.
+        Set("PopupAtStartShowed=1");
+    }
     Game.App.Launch(Scenes::FirstScene);
     if (table) EnterTable(*table);
 }
@@ -112,6 +116,11 @@ void Driver::Set(std::string_view assignment) {
     const std::string_view key = assignment.substr(0, equals), text = assignment.substr(equals + 1);
 
     ::Game::SaveSystem& state = *::Game::SaveSystem::Instance;
+    // The one flag of the run that a script may need: the offer that greets the lobby once a run was shown.
+    if (key == "PopupAtStartShowed") {
+        state.PopupAtStartShowed = Parse<bool>(text);
+        return;
+    }
     state.Save();
     Require(Save->HasKey(key), fmt::format("there is no saved key {}", key));
     std::visit([&]<class T>(const T&) { Save->Set(key, Parse<T>(text)); },

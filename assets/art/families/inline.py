@@ -81,6 +81,7 @@ def sprites():
         yield f"ach_icons/{name}", sprite(48, 48, at(24, 23.5, token, scale=0.48))
         yield f"ach_icons/{name}_glow", sprite(48, 48, halo(token))
     for name, token in plain.items():
-        yield f"chip_vip/{name}", sprite(48, 48, at(24, 23.5, token, scale=0.52))
-        yield f"chip_vip2/{name}", sprite(48, 48, at(24, 23.5, token, scale=0.52))
+        # The same tokens under each name that the texts use.
+        for family in ("chip_vip", "chip_vip2", "chip_vip3"):
+            yield f"{family}/{name}", sprite(48, 48, at(24, 23.5, token, scale=0.52))
     yield "ads/ads", advertisement()

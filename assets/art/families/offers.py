@@ -223,6 +223,3 @@ def sprites():
     for city in lobby.CITIES:
         yield f"offers/access_{city.name}", sprite(560, 300, city_hero(city))
         yield f"offers/access_{city.name}_lights", sprite(560, 300, city_lights(city))
-    plain = {"chip": inline.plain_chip(), "vip": inline.plain_vip()}
-    for name, token in plain.items():
-        yield f"chip_vip3/{name}", sprite(48, 48, at(24, 23.5, token, scale=0.52))

@@ -63,8 +63,6 @@ public:
 
     /// Runs the step that waits for this moment of the present game. Outside the tutorial it does nothing.
     void Report(Moment moment);
-    /// The player has taken the wallet's free chips.
-    void WalletClicked() {}
 
     // The start dialog's buttons.
     void StartTutorial();

@@ -66,12 +66,30 @@ public:
     void OnStart() override;
     void OnFixedUpdate() override;
 
-    /// The player leaves the table; there is no offer to make first, so `onSkip` never runs.
-    bool CanShowLeaveTableOffer() { return false; }
-    void LeaveTableOfferPopupSpawn(std::function<void()> /*onSkip*/) {}
+    // ---- The VIP bundle and the leave-table offer: SpecialOffersVipBundle.cpp, SpecialOffersLeaveTable.cpp ----
+    /// Whether the lobby may offer a VIP bundle now.
+    enum class vipBundleCanBeShown {
+        Yes,
+        GameplayScene,
+        TutorialIsRunning,
+        AlreadyShown,
+        StarterIsActive,
+        GoldenIsActive
+    };
 
-    /// A VIP bundle, at most once a run, while no pack is running.
-    void ShowVipBundlePack() {}
+    /// Offers a VIP bundle of a size drawn at random, if the bundle may show.
+    void ShowVipBundlePack();
+    vipBundleCanBeShown CanShowVipBunlePack() const;
+    void VipBundlePackSpawn();
+
+    /// The human seats have won enough this visit for an offer, and none has been claimed.
+    bool CanShowLeaveTableOffer() const;
+    /// Offers to multiply the winnings; `callbackOnClose` runs only when the player skips the offer.
+    void LeaveTableOfferPopupSpawn(std::function<void()> callbackOnClose);
+
+    Template VipBundlePackPrefab, LeaveTableOfferPrefab;
+    /// Claimed during this visit to the table.
+    bool LeaveTableAlreadyClaimed = false;
 
 private:
     void TimeChecker();
@@ -95,6 +113,9 @@ private:
     Ref<Object> sceneManager;
     bool AdBtnSet2 = false;
     bool TutorialFirstAdClaimed = false;
+    /// What the human seats have won at this table.
+    int64_t GetPlayerProfit() const;
+    Object& SpawnBonusOffer(const Template& prefab);
 };
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include "game/shop/ShopManager.h"
 #include "game/shop/SpecialOffersManager.h"
 #include "game/table/GameRulesManager.h"
+#include "scenes/offers/BonusOffers.h"
 #include "scenes/offers/Offers.h"
 #include "scenes/popups/Popups.h"
 #include "scenes/popups/RulesScreen.h"
@@ -92,6 +93,7 @@ void BuildMenu(Object& root) {
     OpenScreensFromHeader(*manager.Get<Profile>(), shop, vip);
     AddOffers(manager, front);
     AddPopups(manager, front);
+    AddBonusOffers(manager, front);
     // A table cannot be entered offline, so the lobby says when the connection goes.
     ConnectionPopup& connection = manager.Add<ConnectionPopup>();
     connection.ConnectionPrefab = ConnectionOverlayTemplate;

@@ -12,6 +12,7 @@
 #include "game/table/SwitchToMenu.h"
 #include "game/table/Table.h"
 #include "game/table/WastePack.h"
+#include "scenes/offers/BonusOffers.h"
 #include "scenes/offers/Offers.h"
 #include "scenes/popups/Popups.h"
 #include "scenes/popups/RulesScreen.h"
@@ -60,6 +61,7 @@ void BuildGameplay(Object& root, const TableData& data) {
     AddLuckyWheel(manager, front);
     AddVip(manager, front);
     AddPopups(manager, front);
+    AddBonusOffers(manager, front);
     AddRulesScreen(front, manager);
     AddPayTable(front, manager);
     AddOffers(manager, front);

@@ -34,11 +34,15 @@ TEST_F(Bets, KeepToTheTablesLimits) {
 }
 
 TEST_F(Bets, KeepToTheBalance) {
-    // The golden pack cools down, so a refused bet offers nothing.
+    // The golden pack cools down, so a refused bet offers chips for the empty-handed, which the player declines.
     Open({"ChipsInGame=1337", "Vibration=false", "GoldenPackCooldown=3000000000000000000"});
     Bet(1000);
-    for (const char* refused : {"Chip7", "DoubleBet"}) Play(refused);
-    EXPECT_THAT(Texts(), Contains("You don't have enough chips"));
+    for (const char* refused : {"Chip7", "DoubleBet"}) {
+        Play(refused);
+        EXPECT_THAT(Texts(), Contains("You don't have enough chips")) << refused;
+        Do("back");
+        Wait(1);
+    }
     EXPECT_EQ(driver->Game.Device.Vibrations, 0);
     Play("AllIn");
     EXPECT_EQ(Stake(), 1337);

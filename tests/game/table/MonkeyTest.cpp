@@ -113,9 +113,7 @@ protected:
     std::string PickControl() {
         Strings choices;
         for (const std::string& name : driver->Game.Controls()) {
-            if (name == "Quit" || name == "Leave" || name == "Mission" || name == "LuckyReminder" || name == "Piggy" ||
-                name == "Buy" || name == "Wallet" || name.starts_with("Buy:") || name.starts_with("Claim:"))
-                continue;
+            if (Rewards(name)) continue;
             const bool dull = name.starts_with("Chip") || name.starts_with("Emoji") || name.starts_with("Avatar") ||
                               name.starts_with("Leave") || name == "Pause" || name == "Clear";
             choices.insert(choices.end(), name == "Deal" || name == "Close" ? 16 : dull ? 1 : 6, name);
@@ -123,17 +121,32 @@ protected:
         return choices.empty() ? "Deal" : whim.OneOf(choices);
     }
 
+    static bool Rewards(std::string_view name) {
+        static const std::set<std::string, std::less<>> rewards{"Quit", "Leave",  "Mission", "LuckyReminder", "Piggy",
+                                                                "Buy",  "Wallet", "WatchAd", "SpinGold"};
+        return rewards.contains(name) || name.starts_with("Buy") || name.starts_with("Claim:");
+    }
+
     std::string PickCommand() {
         const auto coordinate = [&](int64_t extent) { return whim.Below(extent); };
+        // A blind touch could land on an offer that pays.
+        const bool offerOpen = std::ranges::any_of(driver->Game.Controls(), [](std::string_view name) {
+            return name.starts_with("Buy") || name == "WatchAd" || name == "SpinGold";
+        });
         switch (whim.Below(40)) {
             case 0: return "back";
-            case 1: return fmt::format("touch {} {}", coordinate(1280), 500 + coordinate(220));
-            case 2: return fmt::format("drag {} 680 {} 680", coordinate(1280), coordinate(1280));
+            case 1:
+                if (offerOpen) break;
+                return fmt::format("touch {} {}", coordinate(1280), 500 + coordinate(220));
+            case 2:
+                if (offerOpen) break;
+                return fmt::format("drag {} 680 {} 680", coordinate(1280), coordinate(1280));
             // Pairs and aces, so that splits and insurance come up often.
             case 3: return "cards 8 8 8 8 8 8 8 8";
             case 4: return "cards 11 11 10 10 11 11 10 10";
-            default: return "tap " + PickControl();
+            default: break;
         }
+        return "tap " + PickControl();
     }
 
     /// Three lucky bots could keep the table to themselves for ever.
