@@ -193,6 +193,10 @@ void LuckyWheelManager::WheelSpiningAnimation(float Angle, int indexOfPrize, boo
     ScrollRectWheels->StopMovement();
     wheel.spin = true;
     const auto turns = static_cast<float>(5 + Chance().Below(2));
+    // Each spin turns the disc whole turns forward from where it rests, whatever the last spin's target was.
+    Object& disc = *wheel.Wheel;
+    disc.Rotation = std::fmod(disc.Rotation, 360.0f);
+    if (disc.Rotation < 0) disc.Rotation += 360;
     Ref<LuckyWheel> spun(wheel);
     wheel.Wheel->RotateTo(Angle - 360 * turns, SpinSeconds).Then(this, [this, spun, indexOfPrize, prizeIsVIP] {
         if (!spun) return;

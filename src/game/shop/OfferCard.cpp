@@ -38,8 +38,8 @@ constexpr Pack Packs[] = {
     {GameEconomy::ShopOffer8Chips, GameEconomy::ShopOffer8Vip},
 };
 
-/// Where each card's picture and shadow are in its lists.
-constexpr size_t RulesPicture = 7, HintPicture = 8;
+/// Where each card's picture and shadow are in its lists, after the eight packs'.
+constexpr size_t RulesPicture = 8, HintPicture = 9;
 
 Zelmor::Sdk::IAPItem& Item(const std::string& key) {
     return *Zelmor::Sdk::ZelmManager::I->GetIAPItemByKey(key);

@@ -108,6 +108,13 @@ TEST_F(LuckyWheels, TheGoldWheelSpendsAFreeSpinOrSellsOne) {
         EXPECT_TRUE(Balance() > chips || Saved<int64_t>("VipPoints") > vip) << "nothing paid";
         EXPECT_EQ(Strip(), 1) << "a gold win stays";
     }
+
+    // Every spin turns the disc five or six times forward, the second as much as the first.
+    Do("tap Spin");
+    Wait(0.1);
+    const float early = Wheels().GoldWheel->Wheel->Rotation;
+    Wait(6.5);
+    EXPECT_GT(early - Wheels().GoldWheel->Wheel->Rotation, 4 * 360.0f);
 }
 
 TEST_F(LuckyWheels, TheBundleAddsSevenSpinsAndThePriceTagCountsThem) {
