@@ -40,8 +40,9 @@ protected:
         const auto has = [&](std::string_view key) {
             return std::ranges::find_if(sets, [&](const std::string& set) { return set.starts_with(key); });
         };
-        // Nor is this run's greeting offer still to come, unless a test asks for it.
+        // Nor are this run's greeting offer and the starter pack still to come, unless a test asks for them.
         if (has("PopupAtStartShowed=") == sets.end()) sets.emplace_back("PopupAtStartShowed=1");
+        if (has("StarterPack") == sets.end()) sets.emplace_back("StarterPackExpired=1");
         const auto points = has("VipPoints=");
         if (points != sets.end() && has("LastVipIndex=") == sets.end()) {
             sets.push_back("LastVipIndex=" + points->substr(std::string_view("VipPoints=").size()));

@@ -83,7 +83,6 @@ TEST_F(Achievements, AClaimPaysOnceUnderADoubleTapAndStaysClaimedAfterARestart) 
     EXPECT_EQ(Header().ChipText->Plain(), "12.50K") << "the last chip to land shows the balance";
 
     OpenLobbyIn(folder.Path());
-    Play("Close");  // the starter pack, offered on the second visit
     Do("tap Achievements");
     Wait(1);
     EXPECT_EQ(Row("Claim:playHands1").State, State::Claimed);
@@ -131,7 +130,6 @@ TEST_F(Achievements, AHandsInARowTierOnceReachedStaysClaimableAfterLeavingTheTab
     EXPECT_EQ(Saved("A_PlayHandInRow"), 0);
     EXPECT_GT(BadgeAlpha(), 0.9f);
 
-    Play("Close");  // the starter pack, offered on the second visit
     Do("tap Achievements");
     Wait(1);
     EXPECT_EQ(Row("Claim:PlayHandsInRow1").State, State::ReadyToClaim);

@@ -89,8 +89,7 @@ TEST_F(GuidedGames, AFirstRunFollowsTheArrowThroughSixGamesAndHandsTheTableBack)
     EXPECT_FLOAT_EQ(Guide().TutorialBackground->Tint.a, 0.4f);
 
     PlayToTheEnd();
-    // No wallet in this scene: its step is left out.
-    EXPECT_EQ(Steps(), (std::vector{-1, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, -2}));
+    EXPECT_EQ(Steps(), (std::vector{-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -2}));
     EXPECT_EQ(Guide().GameCounter, 6);
     EXPECT_TRUE(driver->Save->Get<bool>("AutoRepeatBet", false));
     EXPECT_FALSE(Guide().InputIsOff());

@@ -10,6 +10,7 @@ using namespace Testing;
 class Connection : public TableTest {
 protected:
     void Start(Strings sets) {
+        AsReturningPlayer(sets);
         driver.emplace(
             Drive::Options{.Sets = std::move(sets), .Settings = {{{"ConnectivityUrl", server.Url("/probe")}}}});
     }

@@ -194,7 +194,6 @@ TEST_F(Lobby, TheLobbyHasItsOwnMusicAndBackKey) {
     driver->Game.App.Scenes.Load("Menu");
     Wait(1);
     EXPECT_EQ(sound.BackgroundMusic->Clip, sound.menuLoop);
-    Play("Close");  // the starter pack, offered on the second visit
     Do("back");
     Wait(0.6);
     EXPECT_TRUE(CanPress("Quit"));

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(Offers, TheStarterPackComesOnTheSecondVisitReturnsEveryTwoMinutesAndEndsAfterTwoDays) {
-    OpenLobby({"ChipsInGame=10000"});
+    OpenLobby({"StarterPackSpawned=0", "ChipsInGame=10000"});
     EXPECT_TRUE(CanPress("Wallet"));
     EXPECT_FALSE(SaveSystem::Instance->StarterPackSpawned);
 
@@ -85,7 +85,7 @@ TEST_F(Offers, TheStarterPackComesOnTheSecondVisitReturnsEveryTwoMinutesAndEndsA
 }
 
 TEST_F(Offers, AStarterPackSpawnedWithoutTrustedTimeStillRunsTwoDays) {
-    OpenLobby({"MenuOpenedCounter=1"});
+    OpenLobby({"StarterPackSpawned=0", "MenuOpenedCounter=1"});
     WorldTime::Instance->SystemTimeEqualsServeTime = false;
     EnterLobbyAgain();
     Wait(1);
@@ -97,7 +97,7 @@ TEST_F(Offers, AStarterPackSpawnedWithoutTrustedTimeStillRunsTwoDays) {
 }
 
 TEST_F(Offers, ADoubleTapOnBuyGrantsTheStarterPackOnce) {
-    OpenLobby({"ChipsInGame=10000", "MenuOpenedCounter=1"});
+    OpenLobby({"StarterPackSpawned=0", "ChipsInGame=10000", "MenuOpenedCounter=1"});
     EnterLobbyAgain();
     Wait(1.5);
     Do("tap Buy");
@@ -107,6 +107,9 @@ TEST_F(Offers, ADoubleTapOnBuyGrantsTheStarterPackOnce) {
     EXPECT_EQ(Saved("Payer"), 1);
     EXPECT_TRUE(SaveSystem::Instance->StarterPackExpired);
     EXPECT_EQ(Header().ChipText->Plain(), "260K") << "the chips have landed";
+    // The popup that tells of the Gold level it brought goes first.
+    Do("back");
+    Wait(1.5);
     EXPECT_FALSE(CanPress("StarterPack"));
     EXPECT_TRUE(CanPress("Wallet"));
 }
@@ -137,6 +140,9 @@ TEST_F(Offers, TheGoldenPackStartsAtARefusedBetEndsAfterADayAndCoolsDownForAWeek
         Clock(later);
         refuse();
         EXPECT_FALSE(SaveSystem::Instance->GoldenPackSpawned) << "cooling down";
+        EXPECT_TRUE(CanPress("WatchAd")) << "the offer for the empty-handed comes instead";
+        Do("back");
+        Wait(1);
     }
     Clock(10);
     refuse();
@@ -163,7 +169,7 @@ TEST_F(Offers, TheHigherTablePackIsForPlayersBelowGoldOutsideTheTutorial) {
     };
     for (const auto& [vipPoints, firstGame, opens] :
          {Case{4'999, false, true}, Case{5'000, false, false}, Case{0, true, false}}) {
-        Open({fmt::format("VipPoints={}", vipPoints)});
+        Open({"StarterPackSpawned=0", fmt::format("VipPoints={}", vipPoints)});
         SaveSystem::Instance->FirstGame = firstGame;
         Manager().ToHigherTablePackButton();
         Wait(1);
@@ -180,7 +186,7 @@ TEST_F(Offers, TheHigherTablePackIsForPlayersBelowGoldOutsideTheTutorial) {
 }
 
 TEST_F(Offers, TheWalletLocksForTwoMinutesAndAfterTheFifthClaimForAnHour) {
-    OpenLobby({"ChipsInGame=10000", "RewardedAdsCount=3"});
+    OpenLobby({"StarterPackSpawned=0", "ChipsInGame=10000", "RewardedAdsCount=3"});
     ClaimWallet();
     EXPECT_EQ(Balance(), 10'000 + 2'500);
     EXPECT_THAT(Texts(), Contains(testing::MatchesRegex("01:5[0-9]")));
@@ -203,7 +209,7 @@ TEST_F(Offers, TheWalletLocksForTwoMinutesAndAfterTheFifthClaimForAnHour) {
 }
 
 TEST_F(Offers, TheTutorialsWalletClaimIsFreeEvenWithoutTrustedTime) {
-    Open({"ChipsInGame=100"});
+    Open({"StarterPackSpawned=0", "ChipsInGame=100"});
     SaveSystem::Instance->FirstGame = true;
     WorldTime::Instance->SystemTimeEqualsServeTime = false;
     Wait(0.1);
@@ -219,7 +225,7 @@ TEST_F(Offers, TheTutorialsWalletClaimIsFreeEvenWithoutTrustedTime) {
 }
 
 TEST_F(Offers, TheAccessPackIsSoldOncePerUtcDay) {
-    OpenLobby({"ChipsInGame=10000"});
+    OpenLobby({"StarterPackSpawned=0", "ChipsInGame=10000"});
     // Up to a minute before midnight, UTC.
     const int64_t secondsToday =
         (Now() - Zelmor::Sdk::Ticks::AtUnixEpoch) / Zelmor::Sdk::Ticks::PerSecond % (24 * Hour);
@@ -235,6 +241,9 @@ TEST_F(Offers, TheAccessPackIsSoldOncePerUtcDay) {
     EXPECT_EQ(SaveSystem::Instance->VipPoints, GameEconomy::AccessPackVip);
     EXPECT_EQ(Header().ChipText->Plain(), "6.01M");
     EXPECT_EQ(driver->Game.App.Scenes.Root().Find("AccessPack"), nullptr);
+    // The popup that tells of the VIP points it brought goes first.
+    Do("back");
+    Wait(1.5);
 
     SaveSystem::Instance->ChipsInGame = 10'000;
     Do("tap Table3");
@@ -246,7 +255,7 @@ TEST_F(Offers, TheAccessPackIsSoldOncePerUtcDay) {
 }
 
 TEST_F(Offers, TheAccessPackGivesWayToARunningStarterPackAndClosesWithoutASale) {
-    OpenLobby({"ChipsInGame=10000", "MenuOpenedCounter=1"});
+    OpenLobby({"StarterPackSpawned=0", "ChipsInGame=10000", "MenuOpenedCounter=1"});
     EnterLobbyAgain();
     Wait(1);
     Do("back");

@@ -20,19 +20,20 @@ protected:
 TEST_F(VipBundle, ShowsOnceARunOnlyInTheLobbyOutsideTheFirstGameAndWithNoPackRunning) {
     const std::vector<std::pair<Strings, Shown>> cases{
         {{}, Shown::Yes},
-        {{"StarterPackSpawned=1"}, Shown::StarterIsActive},
+        {{"StarterPackSpawned=1", "resetStarterPackTicks=3000000000000000000"}, Shown::StarterIsActive},
         {{"StarterPackSpawned=1", "StarterPackExpired=1"}, Shown::Yes},
-        {{"GoldenPackSpawned=1"}, Shown::GoldenIsActive},
+        {{"GoldenPackSpawned=1", "resetGoldenPackTicks=3000000000000000000"}, Shown::GoldenIsActive},
         {{"GoldenPackExpired=1"}, Shown::Yes},
     };
     for (auto [sets, shown] : cases) {
         SCOPED_TRACE(testing::PrintToString(sets));
         sets.emplace_back("PopupAtStartShowed=0");
+        // The lobby offers it by itself as it starts.
         OpenLobby(sets);
-        EXPECT_EQ(Offers().CanShowVipBunlePack(), shown);
-        Offers().ShowVipBundlePack();
         Wait(1);
         EXPECT_EQ(Popup() != nullptr, shown == Shown::Yes);
+        SaveSystem::Instance->PopupAtStartShowed = false;
+        EXPECT_EQ(Offers().CanShowVipBunlePack(), shown);
     }
 
     OpenLobby({"PopupAtStartShowed=0"});

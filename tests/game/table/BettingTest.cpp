@@ -12,11 +12,14 @@ protected:
 };
 
 TEST_F(Bets, KeepToTheTablesLimits) {
-    // Refused bets offer nothing: from Gold up there is no higher-table pack, and the golden pack cools down.
+    // From Gold up there is no higher-table pack; with the golden pack cooling down, the deal refused below the
+    // minimum offers chips for the empty-handed, which the player declines.
     Open({"VipPoints=5000", "GoldenPackCooldown=3000000000000000000"});
     Bet(4);
     Play("Deal");
     EXPECT_THAT(Texts(), Contains("The minimum bet at this table is 5"));
+    Do("back");
+    Wait(1);
     EXPECT_EQ(Dealer().Phase(), RoundPhase::Betting);
     EXPECT_EQ(driver->Game.Device.Vibrations, 1);
 
@@ -40,8 +43,10 @@ TEST_F(Bets, KeepToTheBalance) {
     for (const char* refused : {"Chip7", "DoubleBet"}) {
         Play(refused);
         EXPECT_THAT(Texts(), Contains("You don't have enough chips")) << refused;
-        Do("back");
-        Wait(1);
+        if (CanPress("WatchAd")) {
+            Do("back");
+            Wait(1);
+        }
     }
     EXPECT_EQ(driver->Game.Device.Vibrations, 0);
     Play("AllIn");

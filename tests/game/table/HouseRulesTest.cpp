@@ -166,12 +166,7 @@ TEST_F(HouseRulesTest, WithoutThePackNoChangeIsSavedAndTheBuyButtonShakes) {
 TEST_F(HouseRulesTest, ThePackBoughtOnTheScreenUnlocksItAtOnceAndForGood) {
     const Testing::TemporaryFolder folder;
     const auto openLobby = [&] {
-        driver.reset();
-        // The starter pack, gone, does not come between the lobby's visits and the rules screen.
-        driver.emplace(Drive::Options{.DataDir = folder.Path(), .Sets = {"TermsAgreed=1", "StarterPackExpired=1"}});
-        WaitUntil([&] { return Scene() != "Splash"; });
-        if (Scene() != "Menu") driver->Game.App.Scenes.Load("Menu");
-        Wait(0.5);
+        OpenLobbyIn(folder.Path());
         Play("Rules");
         if (!Flag("RulesBlackjack")) Do("back");  // the rules pack's offer, over the screen
         Wait(0.6);
