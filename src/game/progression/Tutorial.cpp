@@ -245,8 +245,12 @@ void Tutorial::OnLateUpdate() {
 
     if (InputIsOff() && TutorialContainer) {
         Object& parent = *TutorialContainer->Parent();
+        const LuckyWheelManager* wheels = Get<LuckyWheelManager>();
+        // The wheel screen that the step points into takes no touch but its spin button's.
+        const bool teachingTheWheel = lucky == LuckyStep::AtSpinButton || lucky == LuckyStep::Spinning;
         for (size_t i = TutorialContainer->SiblingIndex() + 1; i < parent.ChildCount(); ++i) {
             Object& popup = parent.Child(i);
+            if (teachingTheWheel && wheels && wheels->LuckyWheelContainer == &popup) continue;
             if (popup.Get<RisenReceiver>()) continue;
             popup.Add<RisenReceiver>();
             risen.emplace_back(popup);

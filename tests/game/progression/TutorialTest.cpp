@@ -114,6 +114,32 @@ TEST_F(GuidedGames, AFirstRunFollowsTheArrowThroughSixGamesAndHandsTheTableBack)
     EXPECT_EQ(Steps().back(), -2);
 }
 
+TEST_F(GuidedGames, AfterTheGamesTheArrowLeadsToTheWheelsFirstFreeSpin) {
+    FirstRun();
+    Do("tap TutorialStart");
+    Wait(1.5);
+    PlayToTheEnd();
+    WaitUntil([&] { return CanPress("Close"); });
+    Do("tap Close");
+    Wait(1.5);
+
+    EXPECT_EQ(Marked(), "LuckyReminder");
+    Do("tap LuckyReminder");
+    Wait(2.5);
+    // Only the spin button takes a touch, and nothing while the wheel turns.
+    EXPECT_EQ(driver->Game.Controls(), Strings{"Spin"});
+    EXPECT_EQ(Marked(), "Spin");
+    Do("tap Spin");
+    Wait(3);
+    EXPECT_TRUE(driver->Game.Controls().empty());
+    WaitUntil([&] { return driver->Save->Get<bool>("TutorialLucky", false); });
+    Wait(2);
+    EXPECT_FALSE(Guide().InputIsOff());
+    EXPECT_TRUE(CanPress("Close")) << "the wheel screen is the player's";
+    EXPECT_FALSE(Guide().Highlight->IsActiveInHierarchy());
+    EXPECT_GT(Saved("A_BronzeLucky"), 0);
+}
+
 TEST_F(GuidedGames, TheLobbyPointsAtTheWheelUntilTheStepIsDone) {
     OpenLobby({"TutorialLucky=0"});
     Wait(1);
@@ -221,6 +247,25 @@ TEST_F(GuidedGames, NoPressAtAnyMomentStrandsThePlayer) {
             ASSERT_FALSE(CanPress("Leave")) << "the pause menu opened in game " << Guide().GameCounter;
         }
         EXPECT_EQ(Steps().back(), -2);
+
+        // Then on to the wheel's first free spin, at the table.
+        while (!driver->Save->Get<bool>("TutorialLucky", false)) {
+            ASSERT_LT(driver->Game.App.Time() - began, 1200) << "stuck on the way to the wheel";
+            Strings controls = driver->Game.Controls();
+            std::erase_if(controls, [](const std::string& name) { return name == "Pause" || name == "Leave"; });
+            const int roll = whim.Below(10);
+            if (roll < 2) {
+                Do("back");
+            } else if (roll < 5 && !controls.empty()) {
+                Do("tap " + controls[whim.Below(static_cast<int>(controls.size()))]);
+            } else if (auto next = Follow()) {
+                Do("tap " + *next);
+            }
+            Wait(whim.Between(0, 0.8f));
+            ASSERT_FALSE(driver->Game.App.QuitRequested());
+            if (CanPress("Resume")) Do("tap Resume");
+        }
+        Wait(3);
         EXPECT_FALSE(Guide().InputIsOff());
     }
 }
