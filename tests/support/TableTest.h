@@ -43,6 +43,8 @@ protected:
         // Nor are this run's greeting offer and the starter pack still to come, unless a test asks for them.
         if (has("PopupAtStartShowed=") == sets.end()) sets.emplace_back("PopupAtStartShowed=1");
         if (has("StarterPack") == sets.end()) sets.emplace_back("StarterPackExpired=1");
+        // The wheel's first spin has been shown.
+        if (has("TutorialLucky=") == sets.end()) sets.emplace_back("TutorialLucky=1");
         const auto points = has("VipPoints=");
         if (points != sets.end() && has("LastVipIndex=") == sets.end()) {
             sets.push_back("LastVipIndex=" + points->substr(std::string_view("VipPoints=").size()));
