@@ -240,17 +240,18 @@ def gold_wheel():
     ) + shape("M-9-43H9L0-22Z", down("#ff6a5a", "#b5142a"), stroke=UMBER, stroke_width=1.5)
 
 
-def piggy():
+def piggy_body(slot=""):
+    """The piggy bank in profile, facing left, standing on its four legs; about 144 by 128. `slot` is drawn where a
+    coin would drop in."""
     edge = {"stroke": "#7d2148", "stroke_width": 2.2}
     skin = outward("#ffd9e2", (0.55, "#ff9dba"), "#e0578a", centre=(0.42, 0.25), radius=0.8)
     limb = down("#ffa9c2", "#e0608f")
-    eyes = (
+    eyes = "".join(
         oval(x, y, 4.6, 6.2, "#3a1230") + disc(x - 1.4, y - 2.3, 1.9, WHITE) + disc(x + 1.5, y + 2.4, 0.9, WHITE)
         for x, y in ((31, 60), (61, 62))
     )
-    return sprite(
-        144, 128,
-        oval(74, 119, 48, 5, BLACK, opacity=0.45, filter=soft(1.8)),
+    return "".join((
+        oval(74, 119, 50, 5.5, BLACK, opacity=0.48, filter=soft(1.9)),
         *(line("M121 70C134 74 141 60 133 57C126 55 126 69 139 69", colour, width)
           for colour, width in ((edge["stroke"], 7), ("#ff9dba", 3.2))),
         *(box(x, 92, 18, 24, 7, "#cf5080", **edge) for x in (33, 80)),
@@ -263,17 +264,21 @@ def piggy():
         shape("M58 43Q61 26 76 22Q85 37 77 53", limb, **edge),
         shape("M65 43Q67 33 74 29Q78 38 74 48Z", "#d94a80"),
         line("M86 39Q97 40 106 46", "#5a1434", 5),
-        inside("M70 0H130V56L106 46Q97 40 86 39H70Z",
-               at(99, 25, token(disc(0, 0, 32, down("#e5a52c", "#ffe38a"), stroke=GOLD_DARK, stroke_width=3),
-                                star(0, 1, 23, 10, "#b8761a")), scale=0.43)),
-        *eyes,
+        slot,
+        eyes,
         glow(74, 80, 13, "#ff4f86", 0.7),
         line("M43 97Q55 100 62 89", edge["stroke"], 2.2),
         oval(37, 82, 19, 13.5, "#d9588a", **edge),
         oval(35, 80, 18, 12.5, down("#ffc6d6", "#ff86ab"), **edge),
         *(oval(x, 80, 2.8, 4.6, "#8f2551") for x in (28, 41)),
-        sparkle(120, 13, 9, GOLD_LIGHT),
-    )
+    ))
+
+
+def piggy():
+    coin = inside("M70 0H130V56L106 46Q97 40 86 39H70Z",
+                  at(99, 25, token(disc(0, 0, 32, down("#e5a52c", "#ffe38a"), stroke=GOLD_DARK, stroke_width=3),
+                                   star(0, 1, 23, 10, "#b8761a")), scale=0.43))
+    return sprite(144, 128, piggy_body(coin), sparkle(120, 13, 9, GOLD_LIGHT))
 
 
 def app():

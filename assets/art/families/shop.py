@@ -284,45 +284,13 @@ def price_pill():
     )
 
 
-def piggy_body():
-    """The piggy bank in profile, facing left, standing on its four legs; about 144 by 128."""
-    edge = {"stroke": "#7d2148", "stroke_width": 2.2}
-    skin = outward("#ffd9e2", (0.55, "#ff9dba"), "#e0578a", centre=(0.42, 0.25), radius=0.8)
-    limb = down("#ffa9c2", "#e0608f")
-    eyes = "".join(
-        oval(x, y, 4.6, 6.2, "#3a1230") + disc(x - 1.4, y - 2.3, 1.9, WHITE) + disc(x + 1.5, y + 2.4, 0.9, WHITE)
-        for x, y in ((31, 60), (61, 62))
-    )
-    return "".join((
-        oval(74, 119, 52, 6, BLACK, opacity=0.5, filter=soft(2)),
-        *(line("M121 70C134 74 141 60 133 57C126 55 126 69 139 69", colour, width)
-          for colour, width in ((edge["stroke"], 7), ("#ff9dba", 3.2))),
-        *(box(x, 92, 18, 24, 7, "#cf5080", **edge) for x in (33, 80)),
-        shape("M27 50Q16 36 21 22Q39 22 49 36Z", limb, **edge),
-        shape("M30 43Q24 36 26 28Q35 29 40 36Z", "#d94a80"),
-        *(box(x, 94, 20, 27, 8, limb, **edge) for x in (52, 95)),
-        oval(71, 71, 54, 41, skin, **edge),
-        line("M76 106Q109 103 119 79", "#ffc4d6", 2.5, opacity=0.6),
-        oval(104, 52, 11, 5, WHITE, opacity=0.55, transform="rotate(38 104 52)"),
-        shape("M58 43Q61 26 76 22Q85 37 77 53", limb, **edge),
-        shape("M65 43Q67 33 74 29Q78 38 74 48Z", "#d94a80"),
-        line("M86 39Q97 40 106 46", "#5a1434", 5),
-        eyes,
-        glow(74, 80, 13, "#ff4f86", 0.7),
-        line("M43 97Q55 100 62 89", edge["stroke"], 2.2),
-        oval(37, 82, 19, 13.5, "#d9588a", **edge),
-        oval(35, 80, 18, 12.5, down("#ffc6d6", "#ff86ab"), **edge),
-        *(oval(x, 80, 2.8, 4.6, "#8f2551") for x in (28, 41)),
-    ))
-
-
 def piggy():
     """The shop's piggy bank, on a little heap of chips, a coin on its way into the slot."""
     return sprite(
         262, 232,
         towers(((17, 2, 60, 212, 0.42), (16, 3, 204, 210, 0.42)), 60),
         scatter(61, 4, 40, 230, 214, 226, 0.36),
-        at(14, 6, piggy_body(), scale=1.62),
+        at(14, 6, icons.piggy_body(), scale=1.62),
         at(170, 34, icons.token(disc(0, 0, 32, down("#e5a52c", "#ffe38a"), stroke=GOLD_DARK, stroke_width=3),
                                 star(0, 1, 23, 10, "#b8761a")), scale=0.36),
         sparkle(214, 26, 10, GOLD_LIGHT), sparkle(36, 40, 7, GOLD_LIGHT),
@@ -453,7 +421,7 @@ def piggy_chip():
     """A gold coin with a small pink piggy, for the payout of the piggy bank."""
     return sprite(48, 48, at(24, 23.5, icons.token(disc(0, 0, 33, down("#ffb3c8", "#e0578a"), stroke=UMBER,
                                                           stroke_width=1.5),
-                                                     at(-29, -30, piggy_body(), scale=0.42)), scale=0.52))
+                                                     at(-29, -30, icons.piggy_body(), scale=0.42)), scale=0.52))
 
 
 def sprites():

@@ -180,24 +180,13 @@ void AchievementsManager::ShowUpArrow() {
 
 void AchievementsManager::AnimateClaim(int LoopCount, const std::vector<Template>& ListOfObject,
                                        const Object& fromWhereAnimate) {
-    if (LoopCount <= 0 || !Flight || !Header || !Header->ChipText) return;
-    const CollectAnim::Callbacks callbacks{
-        .owner = this,
-        // The seats show the balance too.
-        .turned =
-            [this] {
-                if (const Dealer* dealer = Get<Dealer>()) {
-                    for (const Ref<Player>& seat : dealer->ListOfPlayersOnTable) seat->SetChips();
-                }
-            },
-        .landed =
-            [this](bool last) {
-                if (!last) return;
-                SoundManager::Instance->ChipMove();
-                Header->SetChipsAndVip(true, true);
-            },
-    };
-    Flight->Fly(ListOfObject, fromWhereAnimate, Header->ChipText->Owner(), LoopCount, callbacks);
+    if (!Flight || !Header) return;
+    // The seats show the balance too.
+    Flight->FlyToHeader(ListOfObject, fromWhereAnimate, *Header, LoopCount, *this, [this] {
+        if (const Dealer* dealer = Get<Dealer>()) {
+            for (const Ref<Player>& seat : dealer->ListOfPlayersOnTable) seat->SetChips();
+        }
+    });
 }
 
 bool AchievementsManager::ClaimsHeld() const {

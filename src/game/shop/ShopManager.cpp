@@ -214,18 +214,8 @@ void ShopManager::AnimFromIapManager(int offerIndex) {
 
 void ShopManager::AnimateClaim(int LoopCount, const std::vector<Template>& ListOfObject,
                                const Object& fromWhereAnimate) {
-    if (LoopCount <= 0 || !Flight || !Header || !Header->ChipText) return;
-    const CollectAnim::Callbacks callbacks{
-        .owner = this,
-        .turned = [this] { RefreshAfterReward(); },
-        .landed =
-            [this](bool last) {
-                if (!last) return;
-                SoundManager::Instance->ChipMove();
-                Header->SetChipsAndVip(true, true);
-            },
-    };
-    Flight->Fly(ListOfObject, fromWhereAnimate, Header->ChipText->Owner(), LoopCount, callbacks);
+    if (!Flight || !Header) return;
+    Flight->FlyToHeader(ListOfObject, fromWhereAnimate, *Header, LoopCount, *this, [this] { RefreshAfterReward(); });
 }
 
 void ShopManager::RefreshAfterReward() {

@@ -1,5 +1,8 @@
 #include "game/shell/effects/CollectAnim.h"
 
+#include "engine/text/Text.h"
+
+#include "game/shell/Profile.h"
 #include "game/shell/SoundManager.h"
 
 namespace Game {
@@ -32,6 +35,17 @@ void CollectAnim::AnimateCollect(animPrefabs WhatToAnimate, const Object& From, 
     SoundManager::Instance->Claim();
     Fly(TemplatesOf(WhatToAnimate), From, To, ObjectCount,
         {.owner = this, .landed = [this](bool) { CallBackOnComplete.Invoke(); }});
+}
+
+void CollectAnim::FlyToHeader(const std::vector<Template>& templates, const Object& from, Profile& header, int count,
+                              const Tracked& owner, std::function<void()> turned) {
+    if (count <= 0 || !header.ChipText) return;
+    Fly(templates, from, header.ChipText->Owner(), count,
+        {.owner = &owner, .turned = std::move(turned), .landed = [header = Ref(header)](bool last) {
+             if (!last) return;
+             SoundManager::Instance->ChipMove();
+             if (header) header->SetChipsAndVip(true, true);
+         }});
 }
 
 const std::vector<Template>& CollectAnim::TemplatesOf(animPrefabs kind) const {

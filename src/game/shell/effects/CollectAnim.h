@@ -4,6 +4,8 @@
 
 namespace Game {
 
+class Profile;
+
 /// The reward fly-out: icons burst from the button that paid, then gather on the counter that receives.
 class CollectAnim : public Component {
 public:
@@ -26,6 +28,11 @@ public:
     /// Flies `count` icons, each drawn at random from `templates`, without a sound. Either end may go meanwhile.
     void Fly(const std::vector<Template>& templates, const Object& from, const Object& to, int count,
              const Callbacks& callbacks);
+
+    /// The claim of a reward: `count` icons fly from `from` to the header's balance, calling `turned` as each turns
+    /// towards it; the last to land rings and refreshes the header. Nothing flies to a header without a balance.
+    void FlyToHeader(const std::vector<Template>& templates, const Object& from, Profile& header, int count,
+                     const Tracked& owner, std::function<void()> turned = {});
 
     /// Flies icons of one kind to the claim sound. `callback`, which may be empty, runs as each lands while `owner`
     /// lives. It also takes over the icons of earlier calls that are still in the air.
