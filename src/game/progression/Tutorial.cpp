@@ -219,7 +219,7 @@ void Tutorial::HideArrow() {
 void Tutorial::OnStart() {
     // The wallet and the wheels belong to screens of their own; they are found by name where they exist.
     if (!Wallet) Wallet = FindInScene(Owner(), "Wallet");
-    if (!LuckyBtn) LuckyBtn = FindInScene(Owner(), Owner().Tag == "MenuManager" ? "LuckyWheel" : "LuckyReminder");
+    if (!LuckyBtn) LuckyBtn = FindInScene(Owner(), Owner().Tag == "MenuManager" ? "Wheel" : "LuckyReminder");
     if (!LuckySpinBtn) {
         if (auto* wheels = Get<LuckyWheelManager>(); wheels && wheels->SpinBtn) LuckySpinBtn = wheels->SpinBtn->Owner();
     }

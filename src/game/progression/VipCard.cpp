@@ -142,6 +142,7 @@ void VipCard::SetBuyBtn(int actualVip, int indexOfVip, float AnimDurationFade, f
     CanvasGroup& group = *button.Get<CanvasGroup>();
     const bool left = OnLeft();
     const std::string key = GetIapID(actualVip, indexOfVip);
+    VipBuyButton->Owner().Name = "Buy:" + key;
     // Only an upgrade that the table offers is sold: anything else would be a chip pack in the wrong place.
     if (actualVip >= indexOfVip || key == "blackjack.chips1") {
         VipBuyButton->OnClick.RemoveAll();

@@ -119,7 +119,7 @@ void LeaveTablePopupOffer::SetOffer() {
         BuyBtnPriceText->Set(Format("<sprite=\"ads\" name=\"ads\"> {0}", word));
         return;
     }
-    BuyBtn->Owner().Name = "Buy";
+    BuyBtn->Owner().Name = fmt::format("Buy:{}", ProductId(Type));
     BuyBtn->OnClick.Add(this, &LeaveTablePopupOffer::ProductClaim);
     DesText->Set(Format(Translate("LeaveTableOffer.Des.Iap"), word, GameUtil::ThousandAndMilionToKM(Profit),
                         GameUtil::ThousandAndMilionToKM(offer.Chips)));

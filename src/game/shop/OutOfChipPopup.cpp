@@ -106,7 +106,7 @@ void OutOfChipPopup::SetPackOffer(int offerIndex, std::string_view key) {
     (offerIndex == 1 ? *ValueOfPackTextOffer1 : *ValueOfPackTextOffer2).Set(value);
 
     Button& button = BuyButton(offerIndex);
-    button.Owner().Name = offerIndex == 1 ? "BuyOffer0" : "BuyOffer1";
+    button.Owner().Name = fmt::format("Buy:{}", key);
     button.Owner().Child(0).Get<Text>()->Set(Item(key).ActiveItem().Price());
     button.OnClick.Add(this, [this, offerIndex] { BuyPack(offerIndex); });
 }

@@ -84,6 +84,9 @@ void SpecialOfferPopup::SetPack() {
     CloseBtn->OnClick.Add(this, &SpecialOfferPopup::CloseButton);
     BuyBtn->OnClick.RemoveAll();
     BuyBtn->OnClick.Add(this, &SpecialOfferPopup::Buy);
+    // At the table the rules offer leads to the rules screen, which sells the pack.
+    const bool leadsToRules = Type == Type::GameRulesPack && !InScene("Menu");
+    BuyBtn->Owner().Name = leadsToRules ? "Rules" : "Buy:" + GetIapID();
     if (Type == Type::GameRulesPack) {
         PriceText->Set(Format("{0}", Translate("SpecialOffer.GetNow")));
         return;

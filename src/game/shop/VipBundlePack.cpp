@@ -52,6 +52,7 @@ void VipBundlePack::SetVipBundlePack(type size) {
     BuyBtnPriceText->Set(Zelmor::Sdk::ZelmManager::I->GetIAPItemByKey(ProductKey(size))->ActiveItem().Price());
     BuyBtn->OnClick.RemoveAll();
     BuyBtn->OnClick.Add(this, &VipBundlePack::Buy);
+    BuyBtn->Owner().Name = fmt::format("Buy:{}", ProductKey(size));
 }
 
 void VipBundlePack::Buy() {

@@ -80,7 +80,7 @@ void BuildMenu(Object& root) {
     ShopManager& shop = AddShop(manager, front);
     AddLobbyBarButton(bar, "Shop", "icons/shop", "Shop.Title").OnClick.Add(&shop, &ShopManager::OpenShopButton);
     LuckyWheelManager& wheels = AddLuckyWheel(manager, front);
-    Button& wheelButton = AddLobbyBarButton(bar, "LuckyWheel", "icons/wheel", "LuckyWheel.MenuBtn");
+    Button& wheelButton = AddLobbyBarButton(bar, "Wheel", "icons/wheel", "LuckyWheel.MenuBtn");
     wheelButton.OnClick.Add(&wheels, &LuckyWheelManager::OpenFromButton);
     ShowWheelCountdownOn(wheels, wheelButton);
     VipManager& vip = AddVip(manager, front);

@@ -74,7 +74,8 @@ void AddBuyRow(Object& window, AccessPack& pack) {
     Image& strike = Kit::AddImage(old, "kit/rounded", {}, {230, 6});
     strike.Tint = Theme::Red;
     strike.Owner().Rotation = 8;
-    pack.BuyBtn = Kit::AddButton(window, "Buy", {170, BuyRowY}, {.hue = Kit::Hue::Gold, .size = {420, 116}});
+    pack.BuyBtn =
+        Kit::AddButton(window, "Buy:blackjack.access", {170, BuyRowY}, {.hue = Kit::Hue::Gold, .size = {420, 116}});
     pack.BuyBtnPriceText = pack.BuyBtn->Owner().GetAllInChildren<Text>().front();
 }
 

@@ -145,7 +145,7 @@ void AddBundleButton(Object& content, LuckyWheelManager& wheels) {
     wheels.BundleText = amount;
     Text& price = Kit::AddLabel(bundle, Theme::Outlined, 36, {0, -86}, {200, 44});
     wheels.BundlePrizeText = price;
-    wheels.IapBundleBtn = Kit::MakeButton(bundle, "BuyBundle");
+    wheels.IapBundleBtn = Kit::MakeButton(bundle, "Buy:blackjack.wheelbundle");
 }
 
 void AddEndPanels(Object& content, LuckyWheelManager& wheels) {
@@ -202,7 +202,7 @@ LuckyWheelManager& AddLuckyWheel(Object& manager, Object& parent) {
 
     ScreenMotion& screen = Kit::AddScreen(parent, "LuckyWheel.Title", Kit::Backdrop::Opaque);
     Object& root = screen.Owner();
-    root.Name = "LuckyWheel";
+    root.Name = "WheelScreen";
     wheels.LuckyWheelContainer = root;
     wheels.LuckyWheelBackground = screen.Background;
     screen.TopBar->Alpha = screen.Content->Alpha = 1;

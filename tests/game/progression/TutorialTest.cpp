@@ -144,12 +144,12 @@ TEST_F(GuidedGames, TheLobbyPointsAtTheWheelUntilTheStepIsDone) {
     OpenLobby({"TutorialLucky=0"});
     Wait(1);
     Tutorial& guide = Guide();
-    const Object& wheel = *Find("LuckyWheel");
+    const Object& wheel = *Find("Wheel");
     ASSERT_TRUE(guide.Highlight->IsActiveInHierarchy());
     EXPECT_LT((guide.Highlight->WorldPosition() - wheel.WorldPosition()).Length(), 1);
     EXPECT_EQ(guide.Highlight->Size(), (Vec2{400, 400}));
     EXPECT_FALSE(guide.InputIsOff());
-    EXPECT_TRUE(CanPress("LuckyWheel"));
+    EXPECT_TRUE(CanPress("Wheel"));
 
     // The wheel screen opens; the spin button is all that takes touches, until the bronze prize is paid.
     guide.LuckyOpened();

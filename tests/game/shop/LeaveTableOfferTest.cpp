@@ -126,7 +126,7 @@ TEST_F(LeavingWithWinnings, AProductGrantsTheChipsItShowsOnce) {
     auto& popup = *driver->Game.App.Scenes.Root().Find("LeaveTableOffer")->Get<LeaveTablePopupOffer>();
     popup.BuyBtn->OnClick.Invoke();
     popup.BuyBtn->OnClick.Invoke();
-    EXPECT_FALSE(driver->Game.Tap("Buy"));
+    EXPECT_FALSE(driver->Game.Tap(popup.BuyBtn->Owner().Name)) << "the popup takes no more presses";
     Wait(2.5);
     EXPECT_EQ(Balance(), before + 1'120'000);
     EXPECT_EQ(Saved("Payer"), payer + 1);

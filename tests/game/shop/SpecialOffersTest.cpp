@@ -100,8 +100,8 @@ TEST_F(Offers, ADoubleTapOnBuyGrantsTheStarterPackOnce) {
     OpenLobby({"StarterPackSpawned=0", "ChipsInGame=10000", "MenuOpenedCounter=1"});
     EnterLobbyAgain();
     Wait(1.5);
-    Do("tap Buy");
-    driver->Game.Tap("Buy");
+    Do("tap Buy:blackjack.starterpack");
+    driver->Game.Tap("Buy:blackjack.starterpack");
     Wait(3);
     EXPECT_EQ(Balance(), 10'000 + GameEconomy::StarterPackChips);
     EXPECT_EQ(Saved("Payer"), 1);
@@ -154,7 +154,7 @@ TEST_F(Offers, BuyingTheGoldenPackEndsItButNotItsCooldown) {
     Do("tap Chip2");
     Wait(1.5);
     const int64_t cooldown = SaveSystem::Instance->GoldenPackCooldown;
-    Do("tap Buy");
+    Do("tap Buy:blackjack.golden");
     Wait(3);
     EXPECT_EQ(Balance(), 5 + GameEconomy::GoldenPackChips);
     EXPECT_TRUE(SaveSystem::Instance->GoldenPackExpired);
@@ -177,7 +177,7 @@ TEST_F(Offers, TheHigherTablePackIsForPlayersBelowGoldOutsideTheTutorial) {
             << vipPoints << (firstGame ? " in the tutorial" : "");
         if (!opens) continue;
         // It sells the golden pack's product without touching the golden pack.
-        Do("tap Buy");
+        Do("tap Buy:blackjack.golden");
         Wait(2);
         EXPECT_EQ(SaveSystem::Instance->VipPoints, GameEconomy::VipPointsGold);
         EXPECT_FALSE(SaveSystem::Instance->GoldenPackSpawned || SaveSystem::Instance->GoldenPackExpired);
@@ -234,8 +234,8 @@ TEST_F(Offers, TheAccessPackIsSoldOncePerUtcDay) {
     Wait(1);
     EXPECT_THAT(Texts(),
                 testing::IsSupersetOf({"Chips and VIP points to take your seat in RENO", "-33%", " 6M", " 600"}));
-    Do("tap Buy");
-    driver->Game.Tap("Buy");
+    Do("tap Buy:blackjack.access");
+    driver->Game.Tap("Buy:blackjack.access");
     Wait(2);
     EXPECT_EQ(Balance(), 10'000 + GameEconomy::AccessPackChip);
     EXPECT_EQ(SaveSystem::Instance->VipPoints, GameEconomy::AccessPackVip);

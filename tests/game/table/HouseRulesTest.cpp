@@ -205,7 +205,7 @@ TEST_F(HouseRulesTest, ThePayTableSellsThePackAndTheBackKeyClosesWhatOpenedLast)
     // The pay table offers the pack, and the offer leads to the rules screen, which sells it.
     Play(BuyPack);
     EXPECT_FALSE(Flag("RulesBlackjack"));
-    Play("Buy");
+    Play("Rules");
     EXPECT_TRUE(Rules().IsOpen());
     Play(BuyPack);
     EXPECT_TRUE(Flag("RulesBlackjack"));

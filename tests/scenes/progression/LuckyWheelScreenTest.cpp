@@ -25,7 +25,7 @@ class LuckyWheels : public LobbyTest {
 protected:
     LuckyWheelManager& Wheels() { return Managers<LuckyWheelManager>(); }
     float Strip() { return Wheels().ScrollRectWheels->Position(); }
-    void OpenWheels(const std::string& from = "LuckyWheel") {
+    void OpenWheels(const std::string& from = "Wheel") {
         Do("tap " + from);
         Wait(2.5);
     }
@@ -122,7 +122,7 @@ TEST_F(LuckyWheels, TheBundleAddsSevenSpinsAndThePriceTagCountsThem) {
     OpenWheels();
     Do("tap WheelGold");
     Wait(1);
-    Do("tap BuyBundle");
+    Do("tap Buy:blackjack.wheelbundle");
     Wait(1);
     EXPECT_EQ(Saved("GoldWheelFreeSpin"), 8);
     EXPECT_EQ(Wheels().IapImageForSpinBtn->Owner().Child(0).Get<Engine::Text>()->Plain(), "8x free");
@@ -200,7 +200,7 @@ TEST_F(LuckyWheels, TheBackKeyWaitsForTheSpinAndThenCloses) {
 
 TEST_F(LuckyWheels, ClosingDuringTheScrollToTheFreeWheelCancelsIt) {
     OpenLobby({"ChipsInGame=50000", "resetLuckyWheelTicks=999999999999999999"});
-    Do("tap LuckyWheel");
+    Do("tap Wheel");
     Wait(0.5);
     EXPECT_FALSE(Wheels().SpinBtn->Interactable);
     Wheels().BackLuckyWheelBtn();

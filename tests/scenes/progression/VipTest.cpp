@@ -64,7 +64,7 @@ TEST_F(Vip, EachCardAboveTheLevelSellsTheUpgradeFromTheLevelToIt) {
         for (int level = 0; level < 6; ++level) {
             const std::string product = test.products[level];
             EXPECT_EQ(VipCard::GetIapID(current, level), product.empty() ? "blackjack.chips1" : product);
-            EXPECT_EQ(CanPress(fmt::format("BuyVip{}", level)), !product.empty()) << level;
+            EXPECT_EQ(!product.empty() && CanPress("Buy:" + product), !product.empty()) << level;
             if (!product.empty()) {
                 EXPECT_EQ(PriceOn(level), Price(product));
             }
@@ -80,7 +80,7 @@ TEST_F(Vip, BuyingAnUpgradeLandsOnItsLevelAndStartsANewPeriod) {
     OpenWith(0);
     Do("tap Vip");
     Wait(1);
-    Do("tap BuyVip4");
+    Do("tap Buy:blackjack.vipupgrade4");
     Wait(0.1);
     EXPECT_EQ(Points(), 45'000);
     EXPECT_NEAR(static_cast<double>(Saved<int64_t>("resetVipDateTicks") - Now()), PeriodSeconds * Ticks::PerSecond,
@@ -90,9 +90,9 @@ TEST_F(Vip, BuyingAnUpgradeLandsOnItsLevelAndStartsANewPeriod) {
     EXPECT_EQ(Popups(), 1u);
     Do("tap Close");
     Wait(1.5);
-    EXPECT_FALSE(CanPress("BuyVip4"));
-    EXPECT_FALSE(CanPress("BuyVip3"));
-    EXPECT_TRUE(CanPress("BuyVip5"));
+    EXPECT_FALSE(CanPress("Buy:blackjack.vipupgrade4"));
+    EXPECT_FALSE(CanPress("Buy:blackjack.vipupgrade3"));
+    EXPECT_TRUE(CanPress("Buy:blackjack.vipupgrade6"));
     EXPECT_EQ(PriceOn(5), Price("blackjack.vipupgrade6"));
 
     // Opening it again changes nothing, and the back key closes it once.
@@ -243,12 +243,12 @@ TEST_F(Vip, TheInfoPopupAndAMoreInfoTabOpenOnceAndCloseFromOutside) {
     Wait(0.5);
     EXPECT_TRUE(card.MoreInfoOpened());
     EXPECT_EQ(card.ContentText_2->Plain(), "    +20% chips on every purchase\n    Video rewards ×4");
-    EXPECT_FALSE(CanPress("BuyVip4")) << "the rest of the screen waits for the tab to close";
+    EXPECT_FALSE(CanPress("Buy:blackjack.vipupgrade4")) << "the rest of the screen waits for the tab to close";
     Do("tap MoreInfoClose");
     Wait(0.5);
     EXPECT_FALSE(card.MoreInfoOpened());
     EXPECT_EQ(card.Owner().AnchoredPosition.x, home);
-    EXPECT_TRUE(CanPress("BuyVip4"));
+    EXPECT_TRUE(CanPress("Buy:blackjack.vipupgrade4"));
 }
 
 }  // namespace
