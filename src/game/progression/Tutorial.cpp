@@ -11,6 +11,7 @@
 #include "game/services/Analytics.h"
 #include "game/shell/BackBtnScreenManager.h"
 #include "game/shell/widgets/CustomMaskUi.h"
+#include "game/shop/SpecialOffersManager.h"
 #include "game/state/SaveSystem.h"
 #include "game/table/Dealer.h"
 
@@ -171,6 +172,13 @@ void Tutorial::Front(bool overScreens) {
     }
     container.SetAsLastSibling();
     for (const Ref<Object>& popup : above) popup->SetAsLastSibling();
+    // What the overlay now covers takes no touch of its own.
+    if (overScreens) {
+        for (const Ref<Object>& popup : risen) {
+            if (auto* receiver = popup ? popup->Get<RisenReceiver>() : nullptr) receiver->Destroy();
+        }
+        risen.clear();
+    }
 }
 
 void Tutorial::Dim(float alpha) {
@@ -219,6 +227,11 @@ void Tutorial::HideArrow() {
 void Tutorial::OnStart() {
     // The wallet and the wheels belong to screens of their own; they are found by name where they exist.
     if (!Wallet) Wallet = FindInScene(Owner(), "Wallet");
+    if (!WalletVideoIcon) {
+        if (auto* offers = Get<SpecialOffersManager>(); offers && offers->AdIcon) {
+            WalletVideoIcon = offers->AdIcon->Get<Image>();
+        }
+    }
     if (!LuckyBtn) LuckyBtn = FindInScene(Owner(), Owner().Tag == "MenuManager" ? "Wheel" : "LuckyReminder");
     if (!LuckySpinBtn) {
         if (auto* wheels = Get<LuckyWheelManager>(); wheels && wheels->SpinBtn) LuckySpinBtn = wheels->SpinBtn->Owner();
@@ -245,12 +258,11 @@ void Tutorial::OnLateUpdate() {
 
     if (InputIsOff() && TutorialContainer) {
         Object& parent = *TutorialContainer->Parent();
-        const LuckyWheelManager* wheels = Get<LuckyWheelManager>();
-        // The wheel screen that the step points into takes no touch but its spin button's.
+        // While the step points into the wheel screen, nothing but its spin button takes a touch: neither the
+        // screen nor the header above it.
         const bool teachingTheWheel = lucky == LuckyStep::AtSpinButton || lucky == LuckyStep::Spinning;
-        for (size_t i = TutorialContainer->SiblingIndex() + 1; i < parent.ChildCount(); ++i) {
+        for (size_t i = TutorialContainer->SiblingIndex() + 1; i < parent.ChildCount() && !teachingTheWheel; ++i) {
             Object& popup = parent.Child(i);
-            if (teachingTheWheel && wheels && wheels->LuckyWheelContainer == &popup) continue;
             if (popup.Get<RisenReceiver>()) continue;
             popup.Add<RisenReceiver>();
             risen.emplace_back(popup);

@@ -395,7 +395,9 @@ Object* SpecialOffersManager::ChipTarget() const {
 void SpecialOffersManager::AnimateClaim(int LoopCount, const std::vector<Template>& ListOfObject,
                                         const Object& fromWhereAnimate) {
     Object* target = ChipTarget();
-    if (LoopCount <= 0 || !Flight || !target) return;
+    if (LoopCount <= 0) return;
+    // With nowhere to land, as for a player without a seat, the balance still shows what was paid.
+    if (!Flight || !target) return ChipsLanded(true);
     Flight->Fly(ListOfObject, fromWhereAnimate, *target, LoopCount,
                 {.owner = this,
                  .turned =
