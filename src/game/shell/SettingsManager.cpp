@@ -84,7 +84,7 @@ void SettingsManager::BackSettingsBtn() {
 }
 
 void SettingsManager::HoldHeader(bool held) {
-    if (SharedHeader* shared = Header ? Header->Get<SharedHeader>() : nullptr) shared->Hold(*this, held);
+    if (SharedHeader* shared = HeaderObject ? HeaderObject->Get<SharedHeader>() : nullptr) shared->Hold(*this, held);
 }
 
 bool SettingsManager::Flip(bool& setting, CustomToggle* toggle) {

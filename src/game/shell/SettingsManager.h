@@ -37,6 +37,8 @@ public:
     Ref<Text> GameVersionText;
     /// The profile header that shows the name and the avatar: the lobby's own, or the one of the table's screens.
     Ref<Game::Profile> Header;
+    /// The header's object, which carries its SharedHeader.
+    Ref<Object> HeaderObject;
 
     bool IsOpen() const;
     void OpenSettingsButton();

@@ -169,7 +169,9 @@ SettingsManager& AddSettings(Object& manager, Object& parent) {
     // The top bar sits below the profile header, which the screen shows above itself.
     screen.TopBar->Owner().AnchoredPosition.y = -HeaderHeight;
     screen.TopBarBackArrow->Get<Button>()->OnClick.Add(&settings, &SettingsManager::BackSettingsBtn);
-    settings.Header = GetScreenHeader(manager, parent).profile;
+    const ScreenHeader header = GetScreenHeader(manager, parent);
+    settings.Header = header.profile;
+    settings.HeaderObject = header.header;
 
     Object& content = screen.Content->Owner();
     Object& profile = Kit::AddPanel(content, {-PanelX, PanelY}, PanelSize);
