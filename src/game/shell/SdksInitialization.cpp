@@ -95,12 +95,8 @@ Zelmor::Sdk::IAPItems MakeCatalogue() {
 void SdksInitialization::OnStart() {
     Log::Info("Initing SDK...");
     Log::Info("Internet state: unknown");
-    if (!SaveSystem::Instance->TermsAgreed) {
-        SetLanguage();
-    } else {
-        // Until there is a settings screen to apply it, the saved language is applied here.
-        ApplySavedLanguage();
-    }
+    // Later runs take the saved language from the settings, which every lobby and table applies as it starts.
+    if (!SaveSystem::Instance->TermsAgreed) SetLanguage();
     PreloadScene();
     InitZelmorSDK();
 }

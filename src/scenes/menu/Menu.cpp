@@ -5,6 +5,7 @@
 #include "game/shell/ConnectionPopup.h"
 #include "game/shell/HighlightCard.h"
 #include "game/shell/Profile.h"
+#include "game/shell/SettingsManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/SwitchScene.h"
 #include "game/shop/ShopManager.h"
@@ -18,6 +19,7 @@
 #include "scenes/progression/LuckyWheel.h"
 #include "scenes/progression/TutorialOverlay.h"
 #include "scenes/progression/Vip.h"
+#include "scenes/shell/Settings.h"
 #include "scenes/shop/Shop.h"
 
 namespace Scenes {
@@ -88,6 +90,8 @@ void BuildMenu(Object& root) {
     AddLobbyBarButton(bar, "Rules", "icons/rules", "Rules.Button")
         .OnClick.Add(&AddRulesScreen(front, manager), &GameRulesManager::OpenGameRulesButton);
     AddAchievementsButton(manager, AddLobbyBarButton(bar, "Achievements", "icons/trophy", "Achievements.Title"));
+    AddLobbyBarButton(bar, "Settings", "icons/settings", "Settings.Title")
+        .OnClick.Add(&AddSettings(manager, front), &SettingsManager::OpenSettingsButton);
     ArrangeLobbyBar(bar, tables);
     GetScreenHeader(manager, front).header.SetAsLastSibling();
     OpenScreensFromHeader(*manager.Get<Profile>(), shop, vip);

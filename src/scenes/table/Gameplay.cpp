@@ -19,6 +19,7 @@
 #include "scenes/progression/LuckyWheel.h"
 #include "scenes/progression/TutorialOverlay.h"
 #include "scenes/progression/Vip.h"
+#include "scenes/shell/Settings.h"
 #include "scenes/shop/Shop.h"
 #include "scenes/table/MissionStrip.h"
 #include "scenes/table/PayTablePopup.h"
@@ -56,6 +57,8 @@ void BuildGameplay(Object& root, const TableData& data) {
     table.Player = SeatTemplate;
     for (const BotScriptable& bot : data.Bots) table.BotsScriptableAll.push_back(&bot);
     AddMissionStrip(front, manager);
+    // Before the pause menu, which leads to it.
+    AddSettings(manager, front);
     AddPauseMenu(front, manager);
     AddShop(manager, front);
     AddLuckyWheel(manager, front);

@@ -1,5 +1,6 @@
 #include "game/shell/PopupMotion.h"
 #include "game/shell/ScreenMotion.h"
+#include "game/shell/SettingsManager.h"
 #include "game/table/SwitchToMenu.h"
 #include "scenes/table/Gameplay.h"
 
@@ -29,10 +30,13 @@ void AddPauseMenu(Object& parent, Object& manager) {
     Button& dimmer = outside.Add<Button>();
     dimmer.OnClick.Add(menu, &SwitchToMenu::ClosePauseMenu);
 
-    Object& panel = Kit::AddPanel(screen.Content->Owner(), {0, -30}, {640, 420});
-    Kit::AddButton(panel, "Resume", {0, 72}, {Kit::Hue::Green, "Pause.Resume", "icons/deal", {480, 120}})
+    Object& panel = Kit::AddPanel(screen.Content->Owner(), {0, 42}, {640, 560});
+    Kit::AddButton(panel, "Resume", {0, 144}, {Kit::Hue::Green, "Pause.Resume", "icons/deal", {480, 120}})
         .OnClick.Add(menu, &SwitchToMenu::ClosePauseMenu);
-    Kit::AddButton(panel, "Leave", {0, -72}, {Kit::Hue::Red, "Pause.Leave", "icons/leave", {480, 120}})
+    // The settings open over the menu, which is there again when they close. Leaving keeps its place below.
+    Kit::AddButton(panel, "Settings", {0, 0}, {Kit::Hue::Blue, "Settings.Title", "icons/settings", {480, 120}})
+        .OnClick.Add(manager.Get<SettingsManager>(), &SettingsManager::OpenSettingsButton);
+    Kit::AddButton(panel, "Leave", {0, -144}, {Kit::Hue::Red, "Pause.Leave", "icons/leave", {480, 120}})
         .OnClick.Add(menu, &SwitchToMenu::OpenLeaveTableOffer);
 
     AddLeaveConfirmation(parent, *menu);
