@@ -89,7 +89,7 @@ protected:
             {"a VIP level's more info", lobby, tap({"Vip", "MoreInfo3"})},
             {"the VIP popup, up a level", lobby, [] { SaveSystem::Instance->VipPoints = 1'600; }},
             {"the VIP popup, down a level", lobby, [] { SaveSystem::Instance->VipPoints = 200; }},
-            // The settings screen ("Settings") joins this list once it is built.
+            {"the settings", lobby, tap({"Settings"})},
             {"the starter pack", lobby, [&] { Offers().StarterPackButton(); }},
             {"the golden pack", lobby, [&] { Offers().GoldenPackButton(); }},
             {"the access pack", lobby, [&] { Offers().AccessPackOffer(5); }},
@@ -105,6 +105,7 @@ protected:
                  Play("Pause");
                  Play("Leave");
              }},
+            {"the settings at a table", 0, tap({"Pause", "Settings"})},
             {"the pay table", 0, tap({"PayTable"})},
             {"the house rules at a table", 0, tap({"PayTable", "Rules"})},
             {"the strategy chart", 0, tap({"Strategy"})},

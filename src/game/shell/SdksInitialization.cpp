@@ -95,8 +95,13 @@ Zelmor::Sdk::IAPItems MakeCatalogue() {
 void SdksInitialization::OnStart() {
     Log::Info("Initing SDK...");
     Log::Info("Internet state: unknown");
-    // Later runs take the saved language from the settings, which every lobby and table applies as it starts.
-    if (!SaveSystem::Instance->TermsAgreed) SetLanguage();
+    // A first run takes the desktop's language. Later runs have their saved one, which every lobby and table applies
+    // as it starts; it is applied here already so that the splash speaks it too.
+    if (!SaveSystem::Instance->TermsAgreed) {
+        SetLanguage();
+    } else {
+        ApplySavedLanguage();
+    }
     PreloadScene();
     InitZelmorSDK();
 }
