@@ -1,4 +1,5 @@
 #include <random>
+#include <span>
 #include <thread>
 
 #include "desktop/CurlWeb.h"
@@ -12,11 +13,14 @@
 #include "desktop/SettingsFile.h"
 #include "desktop/SqliteStore.h"
 #include "desktop/SystemClock.h"
+#include "desktop/ZenityFilePicker.h"
 #include "engine/App.h"
 #include "outside/OutsideServices.h"
 #include "platform/Log.h"
 #include "platform/StartupError.h"
 #include "scenes/Boot.h"
+#include "scenes/demo/Demo.h"
+#include "scenes/marketing/Marketing.h"
 #include "standins/PriceList.h"
 
 namespace {
@@ -71,10 +75,32 @@ void Play(SdlWindow& window, Engine::App& app) {
     }
 }
 
+struct Arguments {
+    /// The marketing panel over the game.
+    bool marketing = false;
+    /// The service layer's demo in the game's place.
+    bool demo = false;
+};
+
+Arguments Read(std::span<char*> arguments) {
+    Arguments read;
+    for (const std::string_view argument : arguments) {
+        if (argument == "--marketing") {
+            read.marketing = true;
+        } else if (argument == "--demo") {
+            read.demo = true;
+        } else {
+            throw Platform::StartupError(fmt::format("Unknown argument {}", argument));
+        }
+    }
+    if (read.marketing && read.demo) throw Platform::StartupError("The demo has no marketing panel");
+    return read;
+}
+
 }  // namespace
 
 int main(int argumentCount, char** arguments) try {
-    if (argumentCount > 1) throw Platform::StartupError(fmt::format("Unknown argument {}", arguments[1]));
+    const Arguments options = Read(std::span(arguments, argumentCount).subspan(1));
 
     const std::filesystem::path resources = Desktop::Folders::Resources();
     Desktop::SqliteStore save(Desktop::Folders::Data() / "save.db");
@@ -99,8 +125,15 @@ int main(int argumentCount, char** arguments) try {
     Engine::App app({graphics, fonts, audio, clock, device, web, save, preferences, *outside.connectivity,
                      *outside.time, *outside.cloud, products, tracking, settings, resources},
                     chance, SizeOf(window));
-    Scenes::Boot(app);
-    app.Launch(Scenes::FirstScene);
+    Desktop::ZenityFilePicker picker;
+    if (options.demo) {
+        Scenes::BootDemo(app);
+        app.Launch(Scenes::DemoScene);
+    } else {
+        Scenes::Boot(app);
+        if (options.marketing) Scenes::AddMarketingTools(app, picker);
+        app.Launch(Scenes::FirstScene);
+    }
     Play(window, app);
     return 0;
 } catch (const Platform::StartupError& error) {

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: blackjack-drive [--data-dir DIR] [--seed N] [--size WxH] [--set KEY=VALUE]...";
+constexpr const char* Usage =
+    "usage: blackjack-drive [--data-dir DIR] [--seed N] [--size WxH] [--set KEY=VALUE]... [--marketing] [--demo]";
 
 Engine::Vec2 ParseSize(std::string_view text) {
     const size_t x = text.find('x');
@@ -20,9 +21,16 @@ Engine::Vec2 ParseSize(std::string_view text) {
 
 Drive::Options ParseOptions(std::span<char*> arguments) {
     Drive::Options options;
-    for (; !arguments.empty(); arguments = arguments.subspan(2)) {
+    while (!arguments.empty()) {
+        const std::string_view option = arguments[0];
+        if (option == "--marketing" || option == "--demo") {
+            (option == "--demo" ? options.Demo : options.Marketing) = true;
+            arguments = arguments.subspan(1);
+            continue;
+        }
         Engine::Require(arguments.size() >= 2, Usage);
-        const std::string_view option = arguments[0], value = arguments[1];
+        const std::string_view value = arguments[1];
+        arguments = arguments.subspan(2);
         if (option == "--data-dir") {
             options.DataDir = value;
         } else if (option == "--seed") {

@@ -13,6 +13,8 @@
 #include "game/table/Dealer.h"
 #include "game/table/Player.h"
 #include "scenes/Boot.h"
+#include "scenes/demo/Demo.h"
+#include "scenes/marketing/Marketing.h"
 #include "standins/MemoryStore.h"
 
 namespace Drive {
@@ -79,7 +81,15 @@ Driver::Driver(const Options& options)
       Preferences(OpenStore(options.DataDir, "preferences.db")),
       Chance(options.Seed),
       Game(*Save, *Preferences, Chance, options.Size, options.Resources, SettingsFor(options)) {
+    Require(!(options.Marketing && options.Demo), "the demo has no marketing panel");
+    if (options.Demo) {
+        Require(options.Sets.empty(), "the demo has no saved keys to --set");
+        Scenes::BootDemo(Game.App);
+        Game.App.Launch(Scenes::DemoScene);
+        return;
+    }
     Scenes::Boot(Game.App);
+    if (options.Marketing) Scenes::AddMarketingTools(Game.App, Pictures);
     std::optional<int> table;
     for (const std::string& assignment : options.Sets) {
         if (assignment.starts_with("Table=")) {

@@ -4,6 +4,7 @@
 
 #include "driver/Simulation.h"
 #include "driver/StackedShoe.h"
+#include "standins/ChosenFiles.h"
 
 namespace Drive {
 
@@ -18,6 +19,10 @@ struct Options {
     std::filesystem::path Resources = Desktop::Folders::Resources();
     /// Over the shipped settings and those of DataDir/settings.json.
     Platform::Settings Settings = {};
+    /// The marketing panel over the game.
+    bool Marketing = false;
+    /// The service layer's demo in the game's place; it takes no saved keys.
+    bool Demo = false;
 };
 
 /// The whole game with no window, played by commands. README.md lists them.
@@ -32,6 +37,8 @@ public:
 
     const std::unique_ptr<Platform::Store> Save, Preferences;
     StackedShoe Chance;
+    /// What the marketing panel's picture chooser answers.
+    Standins::ChosenFiles Pictures;
     Simulation Game;
 
 private:

@@ -12,6 +12,7 @@
 #include "game/table/SwitchToMenu.h"
 #include "game/table/Table.h"
 #include "game/table/WastePack.h"
+#include "scenes/marketing/Marketing.h"
 #include "scenes/offers/BonusOffers.h"
 #include "scenes/offers/Offers.h"
 #include "scenes/popups/Popups.h"
@@ -69,6 +70,7 @@ void BuildGameplay(Object& root, const TableData& data) {
     AddPayTable(front, manager);
     AddOffers(manager, front);
     AddTutorialOverlay(manager, front);
+    if (HasMarketingTools()) AddMarketingComponents(front, manager);
 }
 
 }  // namespace Scenes
