@@ -22,7 +22,7 @@ public:
     };
 
     struct Channel {
-        std::string id, name, description;
+        std::string id = {}, name = {}, description = {};
         /// As a phone grades it: 3 default, 4 high, 5 urgent.
         int importance = 3;
         bool canBypassDnd = false, canShowBadge = true, enableLights = false, enableVibration = true;
@@ -30,10 +30,10 @@ public:
     };
 
     struct Notification {
-        std::string channel, title, text;
+        std::string channel = {}, title = {}, text = {};
         /// Names of pictures that the game ships.
-        std::string smallIcon, largeIcon;
-        Moment fireTime;
+        std::string smallIcon = {}, largeIcon = {};
+        Moment fireTime = {};
     };
 
     virtual ~Notifications() = default;
