@@ -37,11 +37,11 @@ def stars():
     width, height = 620, 260
     return sprite(
         width, height,
-        glow(width / 2, 150, 230, "#ffcf5a", 0.35),
+        glow(width / 2, 140, 120, "#ffcf5a", 0.45),
         at(width / 2, 178,
            playing_card(-48, 0, -12, "A", "spades", NAVY),
            playing_card(48, -4, 10, "K", "hearts", CARD_RED),
-           chip(14, 0, 62, scale=0.55)),
+           chip(14, 96, 44, scale=0.8)),
         at(width / 2, 78, *(gold_star(x, y, scale, turn) for x, y, scale, turn in STAR_SPOTS)),
         sparkle(70, 36, 12, opacity=0.8), sparkle(560, 28, 10, opacity=0.8), sparkle(500, 210, 8, opacity=0.6),
     )

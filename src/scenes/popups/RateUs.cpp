@@ -9,7 +9,7 @@ void RateUsTemplate(Object& popup) {
     RateUsPopup& rate = popup.Add<RateUsPopup>();
     Object& panel = Kit::MakePopup(popup, "RateUs.Title", {900, 720}).Container->Owner();
     Kit::AddImage(panel, "rateus/stars", {0, 150});
-    Kit::AddParagraph(panel, "RateUs.Text", {0, -60}, {760, 140});
+    Kit::AddParagraph(panel, "RateUs.Text", {0, -60}, {800, 140});
     rate.LaterButton = Kit::AddButton(panel, "Close", {-190, -255}, {.hue = Kit::Hue::Blue, .term = "RateUs.Later"});
     rate.RateUsButton =
         Kit::AddButton(panel, "Rate", {190, -255}, {.hue = Kit::Hue::Gold, .term = "RateUs.Rate", .size = {340, 108}});

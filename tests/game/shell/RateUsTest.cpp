@@ -61,7 +61,7 @@ TEST_F(RateUs, AsksByBlackjacksOrAfterTheCooldownUntilThePlayerRates) {
 }
 
 TEST_F(RateUs, WithoutTrustedTimeNothingIsAskedOrCounted) {
-    Open({"BlackjackCountRateUs=1"});
+    Open({"BlackjackCountRateUs=1", "RateUs=0"});
     Game::WorldTime::Instance->SystemTimeEqualsServeTime = false;
     PlayARound();
     EXPECT_FALSE(Asked());
@@ -70,9 +70,10 @@ TEST_F(RateUs, WithoutTrustedTimeNothingIsAskedOrCounted) {
 }
 
 TEST_F(RateUs, LaterClosesItAndTheHourRunsFromTheAnswer) {
-    Open({"BlackjackCountRateUs=1"});
+    Open({"BlackjackCountRateUs=1", "RateUs=0"});
     PlayARound();
     ASSERT_TRUE(CanPress("Close"));
+    ExpectCleanTexts("the rating prompt");
     driver->Game.Clock.Advance(120);
     Do("tap Close");
     Wait(1);
@@ -83,7 +84,7 @@ TEST_F(RateUs, LaterClosesItAndTheHourRunsFromTheAnswer) {
 }
 
 TEST_F(RateUs, RatingOpensTheStorePageAndIsNeverAskedAgainAtThisTable) {
-    Open({"BlackjackCountRateUs=1"});
+    Open({"BlackjackCountRateUs=1", "RateUs=0"});
     PlayARound();
     Do("tap Rate");
     Wait(1);
