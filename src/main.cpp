@@ -118,13 +118,16 @@ int main(int argumentCount, char** arguments) try {
         Desktop::ReadSettings(resources / "data/settings.json", Desktop::Folders::Config() / "settings.json");
     const Outside::Services outside(settings, web, clock,
                                     {.remoteConfiguration = Desktop::Folders::Config() / "remote-config.json",
-                                     .remoteConfigurationCache = Desktop::Folders::Cache() / "remote-config.json"});
+                                     .remoteConfigurationCache = Desktop::Folders::Cache() / "remote-config.json",
+                                     .notificationBus = "",
+                                     .notificationPictures = resources / "art/notifications"});
     Standins::PriceList products(resources / "data/prices.json");
     Desktop::JournalTracking tracking(Desktop::Folders::State() / "events.jsonl", clock);
 
-    Engine::App app({graphics, fonts, audio, clock, device, web, save, preferences, *outside.connectivity,
-                     *outside.time, *outside.cloud, products, tracking, settings, resources},
-                    chance, SizeOf(window));
+    Engine::App app(
+        {graphics, fonts, audio, clock, device, web, save, preferences, *outside.connectivity, *outside.time,
+         *outside.cloud, products, tracking, *outside.notifications, settings, resources, Desktop::Folders::Cache()},
+        chance, SizeOf(window));
     Desktop::ZenityFilePicker picker;
     if (options.demo) {
         Scenes::BootDemo(app);

@@ -99,4 +99,19 @@ void SdlDevice::OpenUrl(const std::string& url) {
     }
 }
 
+bool SdlDevice::ShareFile(const std::filesystem::path& file, const std::string&, const std::string&,
+                          const std::string&) {
+    // An absolute path cannot be read as an option or an address.
+    const std::filesystem::path path = std::filesystem::absolute(file);
+    if (!std::filesystem::is_regular_file(path)) {
+        Platform::Log::Warning("Will not share {}: it is not a file", path.string());
+        return false;
+    }
+    if (const int error = Launch("xdg-open", path.string())) {
+        Platform::Log::Warning("Cannot share {}: xdg-open: {}", path.string(), std::strerror(error));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace Desktop

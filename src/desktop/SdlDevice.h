@@ -18,6 +18,9 @@ public:
     /// Rumbles the first game controller that could when this was first called.
     void Vibrate(std::chrono::milliseconds duration) override;
     void OpenUrl(const std::string& url) override;
+    /// The desktop has no share sheet: the file opens in the player's viewer for it, which takes only the file.
+    bool ShareFile(const std::filesystem::path& file, const std::string& subject, const std::string& text,
+                   const std::string& link) override;
 
 private:
     struct Rumbler;

@@ -1,9 +1,11 @@
 #include "outside/OutsideServices.h"
 
+#include "desktop/BusNotifications.h"
 #include "desktop/WebCloudServices.h"
 #include "desktop/WebTimeService.h"
 #include "standins/AlwaysOnline.h"
 #include "standins/ClockTimeService.h"
+#include "standins/KeptNotifications.h"
 #include "standins/LocalCloudServices.h"
 
 namespace Outside {
@@ -27,6 +29,12 @@ Services::Services(const Platform::Settings& settings, Platform::Web& web, const
         cloud = std::make_unique<Standins::LocalCloudServices>(places.remoteConfiguration);
     } else {
         cloud = std::make_unique<Desktop::WebCloudServices>(web, configuration, places.remoteConfigurationCache);
+    }
+    if (places.notificationBus) {
+        notifications =
+            std::make_unique<Desktop::BusNotifications>(places.notificationPictures, *places.notificationBus);
+    } else {
+        notifications = std::make_unique<Standins::KeptNotifications>(clock);
     }
 }
 

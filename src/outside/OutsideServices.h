@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <memory>
 
+#include <optional>
 #include "desktop/WebConnectivity.h"
+
 #include "platform/Clock.h"
 #include "platform/CloudServices.h"
+#include "platform/Notifications.h"
 #include "platform/Settings.h"
 #include "platform/TimeService.h"
 
@@ -19,6 +22,11 @@ struct Places {
     std::filesystem::path remoteConfigurationCache;
     /// The clock of the connectivity check's rate limits.
     Desktop::WebConnectivity::Seconds now = Desktop::WebConnectivity::SteadySeconds;
+    /// Notifications go to the desktop on this bus ("" for the player's session bus); with none, they are
+    /// only kept.
+    std::optional<std::string> notificationBus;
+    /// The notifications' pictures.
+    std::filesystem::path notificationPictures;
 };
 
 /// The outside services that the settings choose: a service whose address they give is asked on the web, and any
@@ -29,6 +37,7 @@ struct Services {
     std::unique_ptr<Platform::Connectivity> connectivity;
     std::unique_ptr<Platform::TimeService> time;
     std::unique_ptr<Platform::CloudServices> cloud;
+    std::unique_ptr<Platform::Notifications> notifications;
 };
 
 }  // namespace Outside

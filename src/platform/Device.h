@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 namespace Platform {
@@ -18,6 +19,10 @@ public:
     virtual void Vibrate(std::chrono::milliseconds duration) = 0;
     /// Opens an http or https address in the player's browser.
     virtual void OpenUrl(const std::string& url) = 0;
+    /// Offers `file` to the player's other apps, with a subject, a text and a link where the device takes them.
+    /// False if nothing would take it.
+    virtual bool ShareFile(const std::filesystem::path& file, const std::string& subject, const std::string& text,
+                           const std::string& link) = 0;
 };
 
 }  // namespace Platform

@@ -11,6 +11,7 @@ class Connectivity;
 class Device;
 class Fonts;
 class Graphics;
+class Notifications;
 class ProductStore;
 class Store;
 class TimeService;
@@ -33,9 +34,12 @@ struct Services {
     CloudServices& cloud;
     ProductStore& products;
     Tracking& tracking;
+    Notifications& notifications;
     const Settings& settings;
     /// The folder that holds art/, data/, fonts/ and sound/.
     std::filesystem::path resources;
+    /// Where files that can be made again go, such as a picture being shared. It may not exist yet.
+    std::filesystem::path cache = {};
 };
 
 }  // namespace Platform

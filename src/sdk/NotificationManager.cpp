@@ -1,14 +1,21 @@
 #include "sdk/NotificationManager.h"
 
 #include "engine/App.h"
+#include "platform/Notifications.h"
 #include "platform/Store.h"
 #include "sdk/ZelmManager.h"
 
 namespace Zelmor::Sdk {
 namespace {
 
+using Status = Platform::Notifications::Status;
+
 std::string KeyOf(int id) {
     return NotificationManager::NOT_PREFS_PREFIX + std::to_string(id);
+}
+
+Platform::Notifications& Device() {
+    return Engine::Services().notifications;
 }
 
 }  // namespace
@@ -17,6 +24,15 @@ void NotificationManager::Init(const std::string& androidChannelID,
                                const std::vector<GameNotification>& notifications) {
     ANDROID_CHANNEL_ID = androidChannelID;
     for (const GameNotification& notification : notifications) NOTIFICATION_IDS.push_back(notification.Id());
+    Device().RegisterChannel({.id = androidChannelID,
+                              .name = "Default Channel",
+                              .description = "Game notifications",
+                              .importance = 4,
+                              .canBypassDnd = true,
+                              .canShowBadge = false,
+                              .enableLights = true,
+                              .enableVibration = false,
+                              .lockScreenPublic = true});
     RemoveAllNotifications();
 }
 
@@ -24,8 +40,10 @@ void NotificationManager::RemoveAllNotifications() {
     ZelmManager::LogVerbose("Removing Notifications");
     Platform::Store& preferences = Engine::Services().preferences;
     for (const int id : NOTIFICATION_IDS) {
-        // Nothing was ever handed to a device, so forgetting its id is all there is to cancelling it.
-        if (preferences.Get<int32_t>(KeyOf(id), 0) != 0) preferences.Set(KeyOf(id), int32_t{0});
+        const int32_t deviceId = preferences.Get<int32_t>(KeyOf(id), 0);
+        if (deviceId == 0 || Device().StatusOf(deviceId) == Status::None) continue;
+        Device().Cancel(deviceId);
+        preferences.Set(KeyOf(id), int32_t{0});
     }
     Engine::App::Current().FlushLater(preferences);
 }
@@ -40,8 +58,26 @@ void NotificationManager::CreateNotification(int id, GameNotification::DateTime 
     Send(id, fireTime, texts.textTitle, texts.textMessage);
 }
 
-void NotificationManager::Send(int id, GameNotification::DateTime, const std::string& title, const std::string&) {
-    ZelmManager::LogWaring(fmt::format("There is no notification service yet, so \"{}\" ({}) is not sent", title, id));
+void NotificationManager::Send(int id, GameNotification::DateTime fireTime, const std::string& title,
+                               const std::string& message) {
+    Platform::Store& preferences = Engine::Services().preferences;
+    const int32_t saved = preferences.Get<int32_t>(KeyOf(id), 0);
+    const Platform::Notifications::Notification notification{.channel = ANDROID_CHANNEL_ID,
+                                                             .title = title,
+                                                             .text = message,
+                                                             .smallIcon = SmallIcon,
+                                                             .largeIcon = LargeIcon,
+                                                             .fireTime = fireTime};
+    const Status status = saved == 0 ? Status::None : Device().StatusOf(saved);
+    if (status == Status::Scheduled) {
+        // Sending it anew as well would leave the first one where nothing could cancel it.
+        if (Device().Update(saved, notification)) return;
+        ZelmManager::LogError(fmt::format("Bad Notification update: notification {} is no longer scheduled", saved));
+    } else if (status != Status::None) {
+        Device().Cancel(saved);
+    }
+    preferences.Set(KeyOf(id), static_cast<int32_t>(Device().Send(notification)));
+    Engine::App::Current().FlushLater(preferences);
 }
 
 }  // namespace Zelmor::Sdk

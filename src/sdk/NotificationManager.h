@@ -7,11 +7,14 @@
 
 namespace Zelmor::Sdk {
 
-/// The service layer's notifications, scheduled for the game. This desktop has no notification service for
-/// them yet: the bookkeeping is kept, and nothing is shown.
+/// The service layer's notifications, scheduled for the game. Each registered id has at most one notification
+/// on the device at a time, whose device id is kept in the preferences under "gdenot_" and the id, so that the
+/// next resume or start-up can take it back.
 class NotificationManager {
 public:
     static constexpr const char* NOT_PREFS_PREFIX = "gdenot_";
+    static constexpr const char* SmallIcon = "icon_0";
+    static constexpr const char* LargeIcon = "icon_1";
 
     static inline std::string ANDROID_CHANNEL_ID;
     /// Every registered notification's id; it only grows.

@@ -1,14 +1,17 @@
 #include "sdk/ShareManager.h"
 
-#include "sdk/ZelmManager.h"
+#include "engine/App.h"
+#include "platform/Device.h"
+#include "platform/Settings.h"
 
 namespace Zelmor::Sdk {
 
-void ShareManager::ShareFile(const std::string& textTitle, const std::string&, const std::string& filePath,
+void ShareManager::ShareFile(const std::string& textTitle, const std::string& textMessage, const std::string& filePath,
                              std::function<void(bool)> callback) {
-    ZelmManager::LogWaring(
-        fmt::format("There is no share sheet yet, so \"{}\" ({}) is not shared", textTitle, filePath));
-    if (callback) callback(false);
+    const Platform::Services& services = Engine::Services();
+    const bool shared =
+        services.device.ShareFile(filePath, textTitle, textMessage, services.settings.Get("StorePageLink"));
+    if (callback) callback(shared);
 }
 
 }  // namespace Zelmor::Sdk

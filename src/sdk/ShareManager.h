@@ -5,10 +5,10 @@
 
 namespace Zelmor::Sdk {
 
-/// Shares a file with the app's store page. This desktop has no share sheet yet, so nothing is shared.
+/// Shares a file, with the app's store page, through whatever the device offers for it.
 class ShareManager {
 public:
-    /// `callback` gets whether the file was shared.
+    /// `callback` gets whether the file was handed on.
     void ShareFile(const std::string& textTitle, const std::string& textMessage, const std::string& filePath,
                    std::function<void(bool shared)> callback);
 };

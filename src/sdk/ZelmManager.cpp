@@ -371,6 +371,25 @@ TimeManager& ZelmManager::TimeManager() {
 ShareManager& ZelmManager::ShareManager() {
     return managers->shareManager;
 }
+
+void ZelmManager::ShareScreenshot(const std::string& screenshotPath, const std::string& textTitle,
+                                  const std::string& textMessage, std::function<void(bool)> callback) {
+    managers->shareManager.ShareFile(textTitle, textMessage, screenshotPath, std::move(callback));
+}
+
+Engine::Routine ZelmManager::TakeScreenshotAndShare(std::string textTitle, std::string textMessage,
+                                                    std::function<void(bool)> callback) {
+    // What the player sees is the frame after the one that asked.
+    co_await Engine::NextFrame;
+    const std::filesystem::path file = Engine::Services().cache / "shared.png";
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (!Engine::App::Current().SaveScreenshot(file)) {
+        if (callback) callback(false);
+        co_return;
+    }
+    ShareScreenshot(file.string(), textTitle, textMessage, std::move(callback));
+}
 SocialNetwork& ZelmManager::Social() {
     return managers->social;
 }

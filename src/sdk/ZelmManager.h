@@ -101,6 +101,14 @@ public:
     RemoteConfigObject* GetRemoteConfigObjectByKey(std::string_view key);
     GameNotification* GetNotificationByID(int id);
 
+    /// Shares a picture already saved.
+    void ShareScreenshot(const std::string& screenshotPath, const std::string& textTitle,
+                         const std::string& textMessage, std::function<void(bool shared)> callback);
+    /// Captures the screen as the next frame is drawn into "shared.png" in the cache, over the last one, and
+    /// shares it. The caller starts it.
+    Engine::Routine TakeScreenshotAndShare(std::string textTitle, std::string textMessage,
+                                           std::function<void(bool shared)> callback);
+
     void ReloadRewardedAd();
     void ReloadInterstitialAd();
 

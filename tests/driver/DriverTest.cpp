@@ -27,7 +27,7 @@ TEST(Driver, KeepsTheGameInItsDataDirAndRefundsAnUndealtBetAtTheEnd) {
     const TemporaryFolder folder;
     const Transcript first =
         RunDriver({"--data-dir", folder.Path(), "--set", "ChipsInGame=5000000000", "--set", "PlayerName=Ann = B",
-                   "--set", "Table=0"},
+                   "--set", "RateUs=1", "--set", "Table=0"},
                   "wait 1\ntap Chip5\nwait 1\ncards 11 9 10 8\ntap Deal\nwait 10\ntap Chip4\nstate\n");
     ASSERT_EQ(first.answers.size(), 8u);
     EXPECT_EQ(first.answers[7]["scene"], "Gameplay");

@@ -10,6 +10,7 @@
 #include "sdk/ZelmManager.h"
 #include "standins/AlwaysOnline.h"
 #include "standins/ClockTimeService.h"
+#include "standins/KeptNotifications.h"
 #include "standins/MemoryStore.h"
 #include "standins/MemoryTracking.h"
 #include "standins/PriceList.h"
@@ -62,10 +63,11 @@ TEST(CloudServices, AFailedSignInIsLoggedAndStartUpGoesOnWithoutRemoteConfigurat
     const std::filesystem::path resources = Desktop::Folders::Resources();
     Standins::PriceList products(resources / "data/prices.json");
     Standins::MemoryTracking tracking;
+    Standins::KeptNotifications notifications(clock);
     const Platform::Settings settings;
     Engine::Random chance(1);
     Engine::App app({graphics, fonts, audio, clock, device, web, save, preferences, connectivity, time, cloud, products,
-                     tracking, settings, resources},
+                     tracking, notifications, settings, resources},
                     chance, {1280, 720});
     app.Scenes.Register("Empty", [](Engine::Object&) {});
     app.Scenes.Build(app.Scenes.PersistentRoot(),

@@ -6,6 +6,7 @@
 #include "driver/Driver.h"
 #include "platform/Log.h"
 #include "sdk/ZelmManager.h"
+#include "standins/KeptNotifications.h"
 #include "standins/SimulatedClock.h"
 #include "support/LoopbackServer.h"
 #include "support/Process.h"
@@ -103,8 +104,14 @@ TEST_F(Demo, StartsTheServiceLayerInTestModeAndShowsStartUpConnectionAndSale) {
 
     // Pausing sends the reminders armed for eight hours and five days ahead, and no other.
     driver->Execute("pause");
-    EXPECT_TRUE(log.Contains("(0) is not sent") && log.Contains("(1) is not sent"));
-    EXPECT_FALSE(log.Contains("(2) is not sent") || log.Contains("(3) is not sent"));
+    const auto& kept = dynamic_cast<Standins::KeptNotifications&>(*driver->Game.Outside.notifications).Kept;
+    ASSERT_EQ(kept.size(), 2U);
+    std::vector<std::chrono::hours> ahead;
+    for (const auto& entry : kept) {
+        ahead.push_back(std::chrono::round<std::chrono::hours>(entry.second.fireTime - driver->Game.Clock.UtcNow()));
+    }
+    std::ranges::sort(ahead);
+    EXPECT_EQ(ahead, (std::vector<std::chrono::hours>{std::chrono::hours(8), std::chrono::hours(5 * 24)}));
 }
 
 TEST_F(Demo, AnOfflineStartSaysSoAndStillLoadsEveryStep) {

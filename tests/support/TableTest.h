@@ -45,6 +45,8 @@ protected:
         if (has("StarterPack") == sets.end()) sets.emplace_back("StarterPackExpired=1");
         // The wheel's first spin has been shown.
         if (has("TutorialLucky=") == sets.end()) sets.emplace_back("TutorialLucky=1");
+        // They have rated the game, so that a blackjack is not followed by the rating prompt.
+        if (has("RateUs=") == sets.end()) sets.emplace_back("RateUs=1");
         const auto points = has("VipPoints=");
         if (points != sets.end() && has("LastVipIndex=") == sets.end()) {
             sets.push_back("LastVipIndex=" + points->substr(std::string_view("VipPoints=").size()));

@@ -63,10 +63,14 @@ Simulation::Simulation(Platform::Store& save, Platform::Store& preferences, Rand
       // Rate limits follow the simulated time, so that they do not depend on how fast the host runs.
       // The rate limits follow the game's time, and the remote configuration is cached for this run only.
       Outside(Settings, Web, Clock,
-              {.remoteConfiguration = {}, .remoteConfigurationCache = {}, .now = [this] { return App.Time(); }}),
+              {.remoteConfiguration = {},
+               .remoteConfigurationCache = {},
+               .now = [this] { return App.Time(); },
+               .notificationBus = std::nullopt,
+               .notificationPictures = {}}),
       Products(resources / "data/prices.json"),
       App({Graphics, Fonts, Audio, Clock, Device, Web, save, preferences, *Outside.connectivity, *Outside.time,
-           *Outside.cloud, Products, Tracking, Settings, resources},
+           *Outside.cloud, Products, Tracking, *Outside.notifications, Settings, resources, Desktop::Folders::Cache()},
           chance, screenSize) {}
 
 void Simulation::Frame() {

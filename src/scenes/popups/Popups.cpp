@@ -2,6 +2,7 @@
 
 #include "game/shell/BackBtnHandler.h"
 #include "game/shell/PopupController.h"
+#include "game/shell/RateUsManager.h"
 #include "scenes/progression/Achievements.h"
 #include "scenes/progression/Vip.h"
 
@@ -14,6 +15,10 @@ void AddPopups(Object& manager, Object& parent) {
     popups.ExitConfirmationPopupPrefab = ExitConfirmationTemplate;
     popups.InPopupPrefab = InterstitialPopupTemplate;
     popups.VipPopupPrefab = VipPopupTemplate;
+    if (RateUsManager* rate = manager.Get<RateUsManager>()) {
+        rate->RateUsPrefab = RateUsTemplate;
+        rate->WhereToSpawn = parent;
+    }
     AddAchievements(manager, parent);
     manager.Add<BackBtnHandler>();
 }

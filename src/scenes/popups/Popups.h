@@ -7,6 +7,7 @@ namespace Scenes {
 void ToastTemplate(Object& toast);
 void ExitConfirmationTemplate(Object& popup);
 void InterstitialPopupTemplate(Object& popup);
+void RateUsTemplate(Object& popup);
 /// Covers the screen while the device is offline. Its first child is the backdrop, its second the message.
 void ConnectionOverlayTemplate(Object& overlay);
 
