@@ -2,6 +2,7 @@
 #include "game/progression/LuckyWheel.h"
 #include "game/progression/LuckyWheelManager.h"
 #include "game/shell/PopupController.h"
+#include "game/shell/RateUsManager.h"
 #include "game/shop/OutOfChipsManager.h"
 #include "game/shop/SpecialOffersManager.h"
 #include "game/state/GameEconomy.h"
@@ -109,6 +110,7 @@ protected:
             {"the pay table", 0, tap({"PayTable"})},
             {"the house rules at a table", 0, tap({"PayTable", "Rules"})},
             {"the strategy chart", 0, tap({"Strategy"})},
+            {"the rating prompt", 0, [&] { Managers<RateUsManager>().SpawnRateUs(); }},
             {"the higher-table pack", 0, [&] { Offers().ToHigherTablePackButton(); }},
             {"the rules pack", 0, [&] { Offers().GameRulePackButton(); }},
             {"the leave-table offer", 0,
