@@ -27,6 +27,19 @@ public:
         int importance = 3;
         bool canBypassDnd = false, canShowBadge = true, enableLights = false, enableVibration = true;
         bool lockScreenPublic = false;
+
+        /// The one channel of the game's reminders, under whichever id its scheduler gives it.
+        static Channel ForGame(std::string id) {
+            return {.id = std::move(id),
+                    .name = "Default Channel",
+                    .description = "Game notifications",
+                    .importance = 4,
+                    .canBypassDnd = true,
+                    .canShowBadge = false,
+                    .enableLights = true,
+                    .enableVibration = false,
+                    .lockScreenPublic = true};
+        }
     };
 
     struct Notification {

@@ -24,15 +24,7 @@ void NotificationManager::Init(const std::string& androidChannelID,
                                const std::vector<GameNotification>& notifications) {
     ANDROID_CHANNEL_ID = androidChannelID;
     for (const GameNotification& notification : notifications) NOTIFICATION_IDS.push_back(notification.Id());
-    Device().RegisterChannel({.id = androidChannelID,
-                              .name = "Default Channel",
-                              .description = "Game notifications",
-                              .importance = 4,
-                              .canBypassDnd = true,
-                              .canShowBadge = false,
-                              .enableLights = true,
-                              .enableVibration = false,
-                              .lockScreenPublic = true});
+    Device().RegisterChannel(Platform::Notifications::Channel::ForGame(androidChannelID));
     RemoveAllNotifications();
 }
 

@@ -47,15 +47,7 @@ void NotificationManager::OnCreate() {
 }
 
 void NotificationManager::OnStart() {
-    Device().RegisterChannel({.id = ANDROID_CHANNEL_ID,
-                              .name = "Default Channel",
-                              .description = "Game notifications",
-                              .importance = 4,
-                              .canBypassDnd = true,
-                              .canShowBadge = false,
-                              .enableLights = true,
-                              .enableVibration = false,
-                              .lockScreenPublic = true});
+    Device().RegisterChannel(Notifications::Channel::ForGame(ANDROID_CHANNEL_ID));
     // What an earlier run left goes at launch.
     RemoveAllNotifications();
 }
