@@ -90,8 +90,10 @@ void SdlDevice::Vibrate(std::chrono::milliseconds duration) {
 }
 
 void SdlDevice::OpenUrl(const std::string& url) {
-    // Anything else could name a local file, a program or an option.
-    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+    // Anything else could name a local file, a program or an option. The scheme is read in any case.
+    std::string scheme = url.substr(0, url.find(':'));
+    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    if ((scheme != "http" && scheme != "https") || !url.substr(scheme.size()).starts_with("://")) {
         return Platform::Log::Warning("Will not open {}: it is not a web address", url);
     }
     if (const int error = Launch("xdg-open", url)) {

@@ -49,7 +49,7 @@ std::vector<Player*> HumanSeats(const Object& manager) {
     std::vector<Player*> seats;
     if (const Dealer* dealer = manager.Get<Dealer>()) {
         for (const Ref<Player>& seat : dealer->ListOfPlayersOnTable) {
-            if (seat && !seat->Bot) seats.push_back(seat.Get());
+            if (seat && !seat->Bot && !seat->FreeChair) seats.push_back(seat.Get());
         }
     }
     return seats;
@@ -438,6 +438,11 @@ void MarketingBuildManager::AddAvatar(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         return Log::Warning("No avatar added: {} is not a file", file.string());
+    }
+    // A photograph is a few megabytes; anything much larger is not worth decoding.
+    constexpr std::uintmax_t LargestFile = 64 << 20;
+    if (const std::uintmax_t bytes = std::filesystem::file_size(file, error); error || bytes > LargestFile) {
+        return Log::Warning("No avatar added: {} is too large a file", file.string());
     }
     Platform::Graphics& graphics = Services().graphics;
     const std::optional<Platform::Picture> picture = graphics.ReadPicture(file);
