@@ -192,3 +192,38 @@ TEST(BusNotifications, WithNoBusOneLineSaysSoAndTheGameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+/// How many notifications a running dunst on `bus` has up now, or in its history once they went.
+int DunstCount(const std::string& bus, const char* which) {
+    Testing::Process query({"env", "DBUS_SESSION_BUS_ADDRESS=" + bus, "dunstctl", "count", which});
+    query.Wait();
+    return std::atoi(query.Output().c_str());
+}
+
+TEST(BusNotifications, AReminderReachesARealNotificationDaemon) {
+    Testing::Process screen({"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(Testing::Eventually([&] { return screen.Output().ends_with('\n'); })) << screen.Errors();
+    const PrivateBus bus;
+    Testing::Process dunst({"env", fmt::format("DISPLAY=:{}", std::stoi(screen.Output())),
+                            "DBUS_SESSION_BUS_ADDRESS=" + bus.Address, "dunst"});
+    // The daemon owns its name on the bus once it answers.
+    ASSERT_TRUE(Testing::Eventually([&] {
+        Testing::Process ask({"env", "DBUS_SESSION_BUS_ADDRESS=" + bus.Address, "dunstctl", "is-paused"});
+        return ask.Wait() == 0;
+    })) << dunst.Errors();
+
+    Desktop::BusNotifications notifications("/game/art/notifications", bus.Address);
+    notifications.RegisterChannel({.id = "Blackjack", .importance = 4});
+    const int id = notifications.Send(Reminder(milliseconds(300)), 10'001);
+    EXPECT_EQ(DunstCount(bus.Address, "displayed"), 0) << "not before it is due";
+    EXPECT_TRUE(Testing::Eventually([&] { return DunstCount(bus.Address, "displayed") == 1; })) << dunst.Errors();
+    EXPECT_EQ(notifications.StatusOf(id), Status::Delivered);
+
+    notifications.Cancel(id);
+    EXPECT_TRUE(Testing::Eventually([&] { return DunstCount(bus.Address, "displayed") == 0; }));
+    EXPECT_EQ(DunstCount(bus.Address, "history"), 1) << "it was shown, and is taken down";
+}
+
+}  // namespace
