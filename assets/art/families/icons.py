@@ -281,16 +281,19 @@ def piggy():
     return sprite(144, 128, piggy_body(coin), sparkle(120, 13, 9, GOLD_LIGHT))
 
 
+def playing_card(x, y, turn, rank, sign, colour, scale=1):
+    """A cream card with its rank and suit in the corner and a large suit in the middle, 104 by 144."""
+    return at(
+        x, y,
+        shadow(box(-52, -72, 104, 144, 11, BLACK), drop=4, spread=4),
+        box(-52, -72, 104, 144, 11, down(WHITE, "#ece2cb"), stroke="#b5a988"),
+        text(rank, 42, x=-31, y=-34, text_anchor="middle", fill=colour),
+        suit(sign, -31, -16, 22, colour), suit(sign, 9, 15, 60, colour),
+        turn=turn, scale=scale,
+    )
+
+
 def app():
-    def playing_card(x, y, turn, rank, sign, colour):
-        return at(
-            x, y,
-            shadow(box(-52, -72, 104, 144, 11, BLACK), drop=4, spread=4),
-            box(-52, -72, 104, 144, 11, down(WHITE, "#ece2cb"), stroke="#b5a988"),
-            text(rank, 42, x=-31, y=-34, text_anchor="middle", fill=colour),
-            suit(sign, -31, -16, 22, colour), suit(sign, 9, 15, 60, colour),
-            turn=turn,
-        )
 
     felt = box(15, 15, 226, 226, 44, outward("#27b866", "#07502c", centre=(0.5, 0.35), radius=0.75), stroke=UMBER)
     return sprite(

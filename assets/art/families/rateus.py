@@ -1,9 +1,9 @@
 """The rating prompt's hero, five gold stars rising over a winning hand, and the two pictures of a reminder."""
 
 from drawing import BLACK, GOLD_LIGHT, NAVY, NAVY_DEEP, POLISHED, UMBER, WHITE, down, outward, sprite
-from icons import CARD_RED, app
+from icons import CARD_RED, app, playing_card
 from scenery import chip
-from shapes import at, box, disc, glow, ring, shadow, sparkle, star, suit, text
+from shapes import at, disc, glow, ring, shadow, sparkle, star, suit
 
 STAR_SPOTS = ((-228, 40, 0.78, -16), (-118, -8, 0.92, -8), (0, -26, 1.1, 0), (118, -8, 0.92, 8), (228, 40, 0.78, 16))
 
@@ -21,17 +21,6 @@ def gold_star(x, y, scale, turn):
     )
 
 
-def playing_card(x, y, turn, rank, sign, colour):
-    return at(
-        x, y,
-        shadow(box(-50, -70, 100, 140, 10, BLACK), drop=4, spread=4),
-        box(-50, -70, 100, 140, 10, down(WHITE, "#ece2cb"), stroke="#b5a988"),
-        text(rank, 40, x=-30, y=-34, text_anchor="middle", fill=colour),
-        suit(sign, -30, -16, 20, colour), suit(sign, 8, 14, 58, colour),
-        turn=turn,
-    )
-
-
 def stars():
     """Five stars on an arc above an ace and a king, with a chip in front: the win the player is asked to rate."""
     width, height = 620, 260
@@ -39,8 +28,8 @@ def stars():
         width, height,
         glow(width / 2, 140, 120, "#ffcf5a", 0.45),
         at(width / 2, 178,
-           playing_card(-48, 0, -12, "A", "spades", NAVY),
-           playing_card(48, -4, 10, "K", "hearts", CARD_RED),
+           playing_card(-48, 0, -12, "A", "spades", NAVY, scale=0.96),
+           playing_card(48, -4, 10, "K", "hearts", CARD_RED, scale=0.96),
            chip(14, 96, 44, scale=0.8)),
         at(width / 2, 78, *(gold_star(x, y, scale, turn) for x, y, scale, turn in STAR_SPOTS)),
         sparkle(70, 36, 12, opacity=0.8), sparkle(560, 28, 10, opacity=0.8), sparkle(500, 210, 8, opacity=0.6),

@@ -27,10 +27,10 @@ def rays(x, y, radius, colour, opacity):
                  transform=f"translate({x} {y}) scale(1 0.8)", filter=soft(3))
 
 
-def towers(spec, seed):
+def towers(stacks, seed):
     """Stacks of chips, each (denomination, count, x, y, scale), drawn from the back."""
     return "".join(stack(number, count, x, y, scale=scale, seed=seed + i)
-                   for i, (number, count, x, y, scale) in enumerate(sorted(spec, key=lambda s: s[3])))
+                   for i, (number, count, x, y, scale) in enumerate(sorted(stacks, key=lambda s: s[3])))
 
 
 def scatter(seed, count, left, right, top, bottom, scale=0.42):
@@ -367,8 +367,8 @@ def slot():
 
 
 def slot_chips(bright):
-    spec = ((15, 3, 36, 70, 0.36), (17, 5, 62, 62, 0.4), (16, 2, 84, 74, 0.34))
-    parts = towers(spec, 70)
+    stacks = ((15, 3, 36, 70, 0.36), (17, 5, 62, 62, 0.4), (16, 2, 84, 74, 0.34))
+    parts = towers(stacks, 70)
     if not bright:
         return sprite(104, 84, parts)
     return sprite(104, 84, glow(52, 44, 50, "#fff2a0", 0.7), parts, sparkle(88, 14, 8, WHITE),

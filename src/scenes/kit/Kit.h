@@ -65,6 +65,8 @@ struct ButtonLook {
 };
 /// Green confirms, gold buys, red leaves.
 Button& AddButton(Object& parent, std::string name, Vec2 at, const ButtonLook& look);
+/// The red cross in the top right corner of a panel of that size, which dismisses it.
+Button& AddCloseButton(Object& panel, Vec2 panelSize, float inset = 34, float diameter = 100);
 /// Navy, green, red or gold.
 Button& AddRoundButton(Object& parent, std::string name, Hue hue, std::string_view icon, Vec2 at, float diameter = 104);
 

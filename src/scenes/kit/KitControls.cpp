@@ -39,6 +39,11 @@ Button& AddButton(Object& parent, std::string name, Vec2 at, const ButtonLook& l
     return MakeButton(button, std::move(name), look.sound);
 }
 
+Button& AddCloseButton(Object& panel, Vec2 panelSize, float inset, float diameter) {
+    return AddRoundButton(panel, "Close", Hue::Red, "icons/close", {panelSize.x / 2 - inset, panelSize.y / 2 - inset},
+                          diameter);
+}
+
 Button& AddRoundButton(Object& parent, std::string name, Hue hue, std::string_view icon, Vec2 at, float diameter) {
     Object& button = AddImage(parent, HueSprite("round", hue), at, {diameter, diameter}).Owner();
     AddImage(button, icon, {0, 2}, Vec2{diameter, diameter} * 0.52f);

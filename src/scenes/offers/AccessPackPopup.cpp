@@ -103,9 +103,7 @@ void AccessPackTemplate(Object& popup) {
     pack.DesText = Kit::AddLabel(window, Theme::Body, 44, {0, -88}, {900, 64});
     AddAmounts(window, pack);
     AddBuyRow(window, pack);
-    pack.CloseBtn = Kit::AddRoundButton(window, "Close", Kit::Hue::Red, "icons/close",
-                                        {WindowSize.x / 2 - 30, WindowSize.y / 2 - 30}, 96)
-                        .Owner();
+    pack.CloseBtn = Kit::AddCloseButton(window, WindowSize, 30, 96).Owner();
 
     for (size_t city = 0; city < AccessPack::Cities; ++city) {
         pack.HeroGraphic[city] = Sprite(fmt::format("offers/access_{}", CityNames[city]));

@@ -43,8 +43,7 @@ void OutOfChipPopupTemplate(Object& popup) {
     popup.Name = "OutOfChips";
     OutOfChipPopup& offer = popup.Add<OutOfChipPopup>();
     Object& panel = Kit::MakePopup(popup, "OutOfChips.Title", PanelSize).Container->Owner();
-    offer.CloseButton = Kit::AddRoundButton(panel, "Close", Kit::Hue::Red, "icons/close",
-                                            {PanelSize.x / 2 - 34, PanelSize.y / 2 - 34}, 100);
+    offer.CloseButton = Kit::AddCloseButton(panel, PanelSize);
     Kit::AddLabel(panel, Theme::Quiet, 36, {0, PanelSize.y / 2 - 112}, {1100, 48}).SetTerm("OutOfChips.Text");
 
     const Card free = AddCard(panel, 0, "bonus_offers/free_chips");

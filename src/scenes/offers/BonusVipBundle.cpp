@@ -17,8 +17,7 @@ void VipBundlePackTemplate(Object& popup) {
     popup.Name = "VipBundle";
     VipBundlePack& bundle = popup.Add<VipBundlePack>();
     Object& panel = Kit::MakePopup(popup, "VipBundle.Title", PanelSize).Container->Owner();
-    bundle.CloseBtn = Kit::AddRoundButton(panel, "Close", Kit::Hue::Red, "icons/close",
-                                          {PanelSize.x / 2 - 34, PanelSize.y / 2 - 34}, 100);
+    bundle.CloseBtn = Kit::AddCloseButton(panel, PanelSize);
 
     Kit::AddImage(panel, "bonus_offers/spotlight", HeroAt, HeroSize);
     bundle.HeroGraphicImage = Kit::AddImage(panel, "bonus_offers/vip_hero_0", HeroAt, HeroSize);

@@ -90,8 +90,7 @@ SpecialOfferPopup& AddPackPopup(Object& holder, std::string name, Type type, std
     }
     offer.BuyBtn = Kit::AddButton(panel, "Buy", {ListX, -250}, {.hue = Kit::Hue::Gold, .size = {400, 112}});
     offer.PriceText = offer.BuyBtn->Owner().GetAllInChildren<Text>().front();
-    offer.CloseBtn = Kit::AddRoundButton(panel, "Close", Kit::Hue::Red, "icons/close",
-                                         {PanelSize.x / 2 - 34, PanelSize.y / 2 - 34}, 96);
+    offer.CloseBtn = Kit::AddCloseButton(panel, PanelSize, 34, 96);
     if (type == Type::StarterPack || type == Type::GoldenPack) AddCountdown(popup, offer);
     return offer;
 }
