@@ -63,6 +63,8 @@ public:
     std::vector<Template> ListOfChipsAnim, ListOfVipsAnim;
 
     void AddToAchievements(const AchievementCounts& counts);
+    /// The marketing tool's report: some hands, splits and one achievement.
+    void TestAddToAchievements() { AddToAchievements({.playedHands = 20, .splitCards = 5, .obtainAchievements = 1}); }
     /// Refreshes every row and the badge.
     void SetAchievements();
 

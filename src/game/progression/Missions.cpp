@@ -53,11 +53,19 @@ bool IsKind(int32_t kind) {
     return kind >= 0 && kind < static_cast<int32_t>(Kinds);
 }
 
+/// Each kind's figure in a report, in the order of `Mission::Requirement`.
+constexpr std::array<int64_t MissionCounts::*, Kinds> Figures{&MissionCounts::handsCount,
+                                                              &MissionCounts::bet,
+                                                              &MissionCounts::win,
+                                                              &MissionCounts::blackjack,
+                                                              &MissionCounts::playThreehandAtOnce,
+                                                              &MissionCounts::split,
+                                                              &MissionCounts::surrender,
+                                                              &MissionCounts::doubleDown,
+                                                              &MissionCounts::buyEstate};
+
 int64_t CountOf(const MissionCounts& counts, int32_t kind) {
-    const std::array<int64_t, Kinds> all{
-        counts.handsCount, counts.bet,       counts.win,        counts.blackjack, counts.playThreehandAtOnce,
-        counts.split,      counts.surrender, counts.doubleDown, counts.buyEstate};
-    return IsKind(kind) ? all[kind] : 0;
+    return IsKind(kind) ? counts.*Figures[kind] : 0;
 }
 
 int32_t CycleIndex(int32_t counter) {
@@ -121,6 +129,15 @@ void Missions::StoreCounter() {
     if (const Mission* mission = ActiveMission(); mission && IsKind(mission->WhatYouNeedToComplete)) {
         save.*Progress[*tier][mission->WhatYouNeedToComplete] = TempAmountCounter;
     }
+}
+
+void Missions::SpinPlusOneTestButton() {
+    const Mission* mission = ActiveMission();
+    if (!mission || !IsKind(mission->WhatYouNeedToComplete)) return;
+    // A tenth of the goal a press, so that ten presses complete it.
+    MissionCounts step;
+    step.*Figures[mission->WhatYouNeedToComplete] = std::max<int64_t>(1, mission->AmountToComplete / 10);
+    MissionCounterPlusOne(step);
 }
 
 void Missions::CheckIfComplete() {

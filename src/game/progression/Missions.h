@@ -65,8 +65,8 @@ public:
     void MissionCounterPlusOne(const MissionCounts& counts);
     /// Saves, and draws the strip again.
     void CheckIfComplete();
-    /// For the marketing tool, which expects it.
-    void SpinPlusOneTestButton() {}
+    /// The marketing tool's step: a tenth of the active mission's goal.
+    void SpinPlusOneTestButton();
     /// Null while no list is chosen.
     const Mission* ActiveMission() const;
     bool IsComplete() const;

@@ -55,26 +55,6 @@ std::vector<Player*> HumanSeats(const Object& manager) {
     return seats;
 }
 
-/// One step of the figure that the mission counts: a tenth of its goal, so that ten presses complete it.
-MissionCounts OneStepOf(const MissionScriptableObject& mission) {
-    using Need = MissionScriptableObject::Requirement;
-    const int64_t step = std::max<int64_t>(1, mission.AmountToComplete / 10);
-    MissionCounts counts;
-    switch (mission.WhatYouNeedToComplete) {
-        case Need::Hands: counts.handsCount = step; break;
-        case Need::Bet: counts.bet = step; break;
-        case Need::Win: counts.win = step; break;
-        case Need::Blackjack: counts.blackjack = step; break;
-        case Need::PlayThreeHandsAtOnce: counts.playThreehandAtOnce = step; break;
-        case Need::Split: counts.split = step; break;
-        case Need::Surrender: counts.surrender = step; break;
-        case Need::DoubleDown: counts.doubleDown = step; break;
-        case Need::BuyEstate: counts.buyEstate = step; break;
-        default: break;
-    }
-    return counts;
-}
-
 /// An avatar is shown small and square: the middle square of the picture, at most this many pixels a side.
 constexpr int LargestAvatarSide = 512;
 
@@ -398,16 +378,12 @@ void MarketingBuildManager::ResetLuckyTimers() {
 }
 
 void MarketingBuildManager::AddMission() {
-    Missions* missions = SceneM->Get<Missions>();
-    if (!missions) return;
-    if (const MissionScriptableObject* mission = missions->ActiveMission()) {
-        missions->MissionCounterPlusOne(OneStepOf(*mission));
-    }
+    if (Missions* missions = SceneM->Get<Missions>()) missions->SpinPlusOneTestButton();
 }
 
 void MarketingBuildManager::AddAchievements() {
     if (AchievementsManager* achievements = SceneM->Get<AchievementsManager>()) {
-        achievements->AddToAchievements({.playedHands = 20, .splitCards = 5, .obtainAchievements = 1});
+        achievements->TestAddToAchievements();
     }
 }
 
