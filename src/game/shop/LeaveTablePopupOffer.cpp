@@ -116,7 +116,7 @@ void LeaveTablePopupOffer::SetOffer() {
         BuyBtn->Owner().Name = "WatchAd";
         BuyBtn->OnClick.Add(this, &LeaveTablePopupOffer::AdClaim);
         DesText->Set(Format(Translate("LeaveTableOffer.Des.Ad"), word, GameUtil::ThousandAndMilionToKM(Profit)));
-        BuyBtnPriceText->Set(Format("<sprite=\"ads\" name=\"ads\"> {0}", word));
+        BuyBtnPriceText->Set(Format("<sprite=\"ads2\" name=\"ads2\"> {0}", word));
         return;
     }
     BuyBtn->Owner().Name = fmt::format("Buy:{}", ProductId(Type));
