@@ -146,9 +146,6 @@ private:
     /// Hides the highlight once `tween` completes, unless it has been shown again since.
     void HideAfter(const Tween& tween);
 
-    /// The wheel screen closed while its spin button was pointed at.
-    bool WheelScreenClosed() const;
-
     bool started = false;
     /// Counts the times the highlight was shown, so that a late hide does not hide a newer one.
     int showings = 0;

@@ -18,7 +18,6 @@ public:
     Ref<Image> Bg, Light;
 
     void Set(int index);
-    bool IsNext() const { return IsActive(); }
 
 private:
     bool IsActive() const;
