@@ -47,15 +47,9 @@ public:
 
     // The switches, for whoever shows them.
     bool WalletShown() const { return WallerIsActive; }
-    bool PlayerBalanceShown() const { return PlayerBlanceIsActive; }
-    bool TableButtonsShown() const { return GameplayBtnsIsActive; }
-    bool AlternativeButtonsShown() const { return AlternativeGameplayBtnsIsActive; }
-    bool AlternativeSplitShown() const { return AlternativeSplitBtnIsActive; }
     bool WinRate100() const { return WinRate100IsActive; }
     bool HandWanted() const { return HandIsActive; }
     Object* HandCursor() const { return NewHand.Get(); }
-    /// Pictures chosen from the device that are now avatars, for as long as the game runs.
-    size_t AddedAvatars() const { return addedAvatars.size(); }
 
     void OnCreate() override;
     void OnUpdate() override;
