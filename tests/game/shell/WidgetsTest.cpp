@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
+#include "game/shell/LilPopup.h"
 #include "game/shell/widgets/CanvasScalerAccordingResolution.h"
 #include "game/shell/widgets/CustomToggle.h"
 #include "game/shell/widgets/LinkTextClick.h"
@@ -129,6 +130,21 @@ TEST_F(Widgets, OnlyTheTwoKnownLinksOpenPages) {
         game.Touch(app.Screen.CanvasToPixels()({text.Extent().x * eighths / 8, 0}));
     }
     EXPECT_THAT(game.Device.OpenedUrls, testing::ElementsAre(links.URL_TERMS_AND_CONDITIONS, links.URL_PRIVACY_POLICY));
+}
+
+TEST_F(Widgets, LittleLabelShowsItsTextRisesAndIsGone) {
+    Object& label = Make([](Object& object) {
+        object.Add<Text>().Tint.a = 0;
+        object.Add<LilPopup>();
+    });
+    const Ref<Object> alive = label;
+    label.Get<LilPopup>()->SetPopup("+250");
+    game.Wait(0.5);
+    EXPECT_EQ(label.Get<Text>()->Plain(), "+250");
+    EXPECT_FLOAT_EQ(label.Get<Text>()->Tint.a, 1);
+    EXPECT_GT(label.LocalPosition().y, 0);
+    game.Wait(0.6);
+    EXPECT_FALSE(alive);
 }
 
 }  // namespace
