@@ -4,7 +4,6 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextField.h"
-#include "game/progression/Missions.h"
 #include "game/shell/BackBtnScreenManager.h"
 #include "game/shell/NotificationManager.h"
 #include "game/shell/PopupController.h"
@@ -141,7 +140,7 @@ void SettingsManager::ApplyLanguage() {
         offers->AdBtnSet = false;
         offers->SetWallet();
     }
-    if (Missions* missions = AtTheTable() ? Get<Missions>() : nullptr) missions->CheckIfComplete();
+    // The mission strip follows the language by itself, once its list is loaded.
 }
 
 void SettingsManager::ChooseAvatar(bool leftArrow) {

@@ -3,6 +3,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextField.h"
+#include "game/progression/Missions.h"
 #include "game/shell/widgets/CustomToggle.h"
 #include "support/LobbyTest.h"
 #include "support/LogCapture.h"
@@ -175,6 +176,11 @@ TEST_F(Settings, AtTheTableTheNewAvatarAndNameReachTheHeaderAndTheSeatAtOnce) {
     TypeName("<i>Nina</i>");
     EXPECT_EQ(seat.PlayerNameText->Plain(), "<i>Nina</i>");
     EXPECT_EQ(Screen().Header->PlayerName->Plain(), "<i>Nina</i>");
+
+    // The mission strip is drawn again in the new language.
+    Do("tap LanguageRight");
+    Do("tap LanguageRight");
+    EXPECT_THAT(Managers<Missions>().LevelText->Plain(), testing::HasSubstr("Stufe"));
 }
 
 TEST_F(Settings, TheLinksOpenTheAddressesOfTheSettings) {
