@@ -183,9 +183,7 @@ void AchievementsManager::AnimateClaim(int LoopCount, const std::vector<Template
     if (!Flight || !Header) return;
     // The seats show the balance too.
     Flight->FlyToHeader(ListOfObject, fromWhereAnimate, *Header, LoopCount, *this, [this] {
-        if (const Dealer* dealer = Get<Dealer>()) {
-            for (const Ref<Player>& seat : dealer->ListOfPlayersOnTable) seat->SetChips();
-        }
+        if (const Dealer* dealer = Get<Dealer>()) dealer->SetChipsOnEverySeat();
     });
 }
 

@@ -180,10 +180,7 @@ void LeaveTablePopupOffer::FlyChipsToHeader() {
                 header->SetActive(false);
             }
         }
-        if (!dealer) return;
-        for (const Ref<Player>& seat : dealer->ListOfPlayersOnTable) {
-            if (seat) seat->SetChips();
-        }
+        if (dealer) dealer->SetChipsOnEverySeat();
     };
     flight->Fly(flight->ListOfChipsToAnim, BuyBtn->Owner(), HeaderProfile->ChipText->Owner(), CollectAnim::UsualCount,
                 {.owner = flight, .landed = landed});

@@ -189,10 +189,7 @@ void OutOfChipPopup::AnimateClaim(const Object& from) {
                 {.owner = flight,
                  .turned =
                      [dealer] {
-                         if (!dealer) return;
-                         for (const Ref<Player>& seat : dealer->ListOfPlayersOnTable) {
-                             if (seat) seat->SetChips();
-                         }
+                         if (dealer) dealer->SetChipsOnEverySeat();
                      },
                  .landed =
                      [header](bool last) {

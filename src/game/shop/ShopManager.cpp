@@ -219,9 +219,7 @@ void ShopManager::AnimateClaim(int LoopCount, const std::vector<Template>& ListO
 }
 
 void ShopManager::RefreshAfterReward() {
-    if (const Dealer* dealer = Get<Dealer>()) {
-        for (const Ref<Player>& seat : dealer->ListOfPlayersOnTable) seat->SetChips();
-    }
+    if (const Dealer* dealer = Get<Dealer>()) dealer->SetChipsOnEverySeat();
     if (Betting* betting = Get<Betting>(); betting && AtTheTable()) betting->SetHintLeftText();
 }
 

@@ -402,9 +402,7 @@ void SpecialOffersManager::AnimateClaim(int LoopCount, const std::vector<Templat
                 {.owner = this,
                  .turned =
                      [this] {
-                         if (const Dealer* dealer = Get<Dealer>()) {
-                             for (const Ref<Player>& seat : dealer->ListOfPlayersOnTable) seat->SetChips();
-                         }
+                         if (const Dealer* dealer = Get<Dealer>()) dealer->SetChipsOnEverySeat();
                      },
                  .landed = [this](bool last) { ChipsLanded(last); }});
 }

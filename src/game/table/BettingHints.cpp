@@ -133,7 +133,7 @@ void Betting::AnimateClaim(int LoopCount, const std::vector<Template>& templates
     }
     const auto refreshSeats = [this] {
         if (App::Current().Scenes.ActiveName() != "Gameplay") return;
-        for (const Ref<Player>& seat : Get<Dealer>()->ListOfPlayersOnTable) seat->SetChips();
+        Get<Dealer>()->SetChipsOnEverySeat();
     };
     const auto landed = [this](bool last) {
         if (!last) return;

@@ -160,6 +160,12 @@ void Dealer::RemoveSeat(Player& seat) {
     phase == RoundPhase::Betting ? PlayerPressedDeal() : GiveTurnTo(SeatAfter(seat));
 }
 
+void Dealer::SetChipsOnEverySeat() const {
+    for (const Ref<Player>& seat : ListOfPlayersOnTable) {
+        if (seat) seat->SetChips();
+    }
+}
+
 void Dealer::UpdateCardsPoints() {
     const HandValue value = HandValue::Of(ListOfDealerCards);
     CardCountText->Set(value.Label());

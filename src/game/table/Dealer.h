@@ -57,6 +57,8 @@ public:
     void PlayerPressedStand(Player& whichPlayer);
     /// Takes a leaving seat out of play, and passes its turn on if it has one.
     void RemoveSeat(Player& seat);
+    /// Every seat shows its balance again, after chips came from outside the round.
+    void SetChipsOnEverySeat() const;
     /// A card has joined the dealer's hand.
     void UpdateCardsPoints();
 
