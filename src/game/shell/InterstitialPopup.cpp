@@ -19,10 +19,6 @@ namespace {
 constexpr int OwnLayer = 100;
 constexpr float ChipFlight = 0.4f;
 
-bool IsPlayersOwnSeat(const Player& seat) {
-    return !seat.Bot && !seat.FreeChair;
-}
-
 }  // namespace
 
 void InterstitialPopup::SetUp() {
@@ -66,7 +62,7 @@ Object* InterstitialPopup::Balance() const {
     if (const Dealer* dealer = Profile->Get<Dealer>()) {
         const auto& seats = dealer->ListOfPlayersOnTable;
         const auto own = std::ranges::find_if(seats.rbegin(), seats.rend(),
-                                              [](const Ref<Player>& seat) { return IsPlayersOwnSeat(*seat); });
+                                              [](const Ref<Player>& seat) { return seat->IsMainSeat(); });
         return own == seats.rend() ? nullptr : (*own)->ChipBalanceGO.Get();
     }
     const Game::Profile* header = Profile->Get<Game::Profile>();
@@ -76,7 +72,7 @@ Object* InterstitialPopup::Balance() const {
 void InterstitialPopup::RefreshBalance() const {
     if (const Dealer* dealer = Profile->Get<Dealer>()) {
         for (const Ref<Player>& seat : dealer->ListOfPlayersOnTable) {
-            if (IsPlayersOwnSeat(*seat)) seat->SetChips();
+            if (seat->IsMainSeat()) seat->SetChips();
         }
     } else if (Game::Profile* header = Profile->Get<Game::Profile>()) {
         header->SetChipsAndVip(true, true);

@@ -49,7 +49,7 @@ std::vector<Player*> HumanSeats(const Object& manager) {
     std::vector<Player*> seats;
     if (const Dealer* dealer = manager.Get<Dealer>()) {
         for (const Ref<Player>& seat : dealer->ListOfPlayersOnTable) {
-            if (seat && !seat->Bot && !seat->FreeChair) seats.push_back(seat.Get());
+            if (seat && seat->IsMainSeat()) seats.push_back(seat.Get());
         }
     }
     return seats;

@@ -45,10 +45,6 @@ Zelmor::Sdk::IAPItem& Item(std::string_view key) {
     return *Zelmor::Sdk::ZelmManager::I->GetIAPItemByKey(key);
 }
 
-bool IsPlayersOwnSeat(const Player& seat) {
-    return !seat.Bot && !seat.FreeChair;
-}
-
 }  // namespace
 
 std::string_view OutOfChipPopup::ProductOf(TypeOfOutOfChip type, int offerIndex) {
@@ -202,7 +198,7 @@ void OutOfChipPopup::AnimateClaim(const Object& from) {
 Object* OutOfChipPopup::Balance() const {
     if (const Dealer* dealer = sceneManager->Get<Dealer>()) {
         for (const Ref<Player>& seat : dealer->ListOfPlayersOnTable) {
-            if (seat && IsPlayersOwnSeat(*seat) && seat->ChipBalanceGO) return seat->ChipBalanceGO.Get();
+            if (seat && seat->IsMainSeat() && seat->ChipBalanceGO) return seat->ChipBalanceGO.Get();
         }
     }
     const Profile* header = sceneManager->Get<Profile>();

@@ -58,10 +58,6 @@ void EndPackIn(UtcTicks& end, int minutes, void (WorldTime::*trustedSetter)()) {
     Save().Save();
 }
 
-bool IsPlayersOwnSeat(const Player& seat) {
-    return !seat.Bot && !seat.FreeChair;
-}
-
 }  // namespace
 
 void SpecialOffersManager::OnStart() {
@@ -384,7 +380,7 @@ void SpecialOffersManager::ClaimWalletReward() {
 Object* SpecialOffersManager::ChipTarget() const {
     if (const Dealer* dealer = Get<Dealer>()) {
         for (const Ref<Player>& seat : dealer->ListOfPlayersOnTable) {
-            if (seat && IsPlayersOwnSeat(*seat)) return seat->ChipBalanceGO.Get();
+            if (seat && seat->IsMainSeat()) return seat->ChipBalanceGO.Get();
         }
         return nullptr;
     }

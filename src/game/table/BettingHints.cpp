@@ -126,7 +126,7 @@ void Betting::AnimateClaim(int LoopCount, const std::vector<Template>& templates
     if (LoopCount <= 0 || !flight) return;
     const Object* to = &origin;
     for (const Ref<Player>& seat : Get<Dealer>()->ListOfPlayersOnTable) {
-        if (!seat->Bot && !seat->FreeChair) {
+        if (seat->IsMainSeat()) {
             to = seat->PlayerAvatar.Get();
             break;
         }

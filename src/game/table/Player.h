@@ -38,6 +38,8 @@ public:
     /// An extra seat of the human.
     bool FreeChair = false;
     bool Bot = false;
+    /// The seat that the human sat down in first, whose balance is the saved one.
+    bool IsMainSeat() const { return !Bot && !FreeChair; }
     /// A bot's own balance and points; for the human, copies of the saved ones.
     int64_t PlayerChips = 0, PlayerVipPoints = 0;
 
