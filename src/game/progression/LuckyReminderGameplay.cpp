@@ -9,7 +9,7 @@
 namespace Game {
 
 void LuckyReminderGameplay::LuckyReminder() {
-    if (!WorldTime::Instance || !WorldTime::Instance->SystemTimeEqualsServeTime) return;
+    if (!WorldTime::Trusted()) return;
     const UtcTicks now = Zelmor::Sdk::Ticks::From(Services().clock.UtcNow());
     const SaveSystem& save = *SaveSystem::Instance;
     const bool bronzeFree = save.resetLuckyWheelTicks <= now, silverFree = save.resetLuckySilverTicks <= now;

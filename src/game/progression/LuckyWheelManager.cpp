@@ -41,10 +41,6 @@ constexpr float BundleHiddenX = -220, TagShownX = 275, TagHiddenX = 350, BadgeSh
 constexpr const char* WheelProduct = "blackjack.wheel";
 constexpr const char* BundleProduct = "blackjack.wheelbundle";
 
-bool Trusted() {
-    return WorldTime::Instance && WorldTime::Instance->SystemTimeEqualsServeTime;
-}
-
 /// From now until the saved moment; zero or less once it has passed.
 int64_t TicksLeft(UtcTicks moment) {
     return moment - Ticks::From(Services().clock.UtcNow());
@@ -92,7 +88,7 @@ void LuckyWheelManager::OnCreate() {
 
 void LuckyWheelManager::OnStart() {
     SetBundleText();
-    wasTrusted = Trusted();
+    wasTrusted = WorldTime::Trusted();
 }
 
 void LuckyWheelManager::OnEnable() {
@@ -106,7 +102,7 @@ void LuckyWheelManager::OnDisable() {
 void LuckyWheelManager::OnFixedUpdate() {
     SetHoursLeftText();
     // Without trusted time the free wheels have no listener; they get it back as soon as it returns.
-    const bool trusted = Trusted();
+    const bool trusted = WorldTime::Trusted();
     if (trusted && !wasTrusted && open) OnScrollRectChange();
     wasTrusted = trusted;
 }
@@ -257,7 +253,7 @@ void LuckyWheelManager::SetPriceAndIapButton(bool setPriceAndIap, bool Ads) {
     }
     currentWheel = Ads ? 1 : 0;
     SetSpinListener({});
-    if (!Trusted()) return;
+    if (!WorldTime::Trusted()) return;
     if (!Ads) {
         if (!IsSpinning() && HoursLeft(save.resetLuckyWheelTicks) <= 0) SetSpinListener([this] { BronzeSpin(); });
         return;
@@ -320,7 +316,7 @@ void LuckyWheelManager::BuyBundle() {
 // Opening and closing
 
 void LuckyWheelManager::OpenFromButton() {
-    if (!Trusted()) return;
+    if (!WorldTime::Trusted()) return;
     if (!Save().TutorialLucky) {
         if (Tutorial* tutorial = Get<Tutorial>()) tutorial->LuckyOpened();
     }
@@ -497,7 +493,7 @@ void LuckyWheelManager::SetHoursLeftText() {
             ShowText(*SpinBtnText, spinShown, IsSpinning() ? "LuckyWheel.Spinning" : "LuckyWheel.Spin", true);
         }
     };
-    if (!Trusted()) {
+    if (!WorldTime::Trusted()) {
         if (LuckyHoursLeftText && WorldTime::Instance) {
             ShowText(*LuckyHoursLeftText, hoursShown, WorldTime::Instance->ErrorType, false);
         }

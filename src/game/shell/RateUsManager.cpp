@@ -18,7 +18,7 @@ void RateUsManager::ShowPopup() {
     SaveSystem& save = *SaveSystem::Instance;
     // Read afresh each time: a player who rated at this table is not asked again before leaving it.
     if (save.RateUs) return;
-    if (!WorldTime::Instance || !WorldTime::Instance->SystemTimeEqualsServeTime) return;
+    if (!WorldTime::Trusted()) return;
     if (NewRateUs) return;
 
     const int32_t shown = save.RateUsShowCounter, blackjacks = save.BlackJackCountRateUs;

@@ -69,12 +69,12 @@ void AdWall::Set() {
 }
 
 bool AdWall::AdIsReady() {
-    if (!WorldTime::Instance || !WorldTime::Instance->SystemTimeEqualsServeTime) return true;
+    if (!WorldTime::Trusted()) return true;
     return SaveSystem::Instance->AdWallTicks - Now() <= 0;
 }
 
 void AdWall::ShowAd() {
-    if (!AdIsReady() || !WorldTime::Instance || !WorldTime::Instance->SystemTimeEqualsServeTime) {
+    if (!AdIsReady() || !WorldTime::Trusted()) {
         return GameUtil::AdNotReadyMessage();
     }
     Zelmor::Sdk::ZelmManager::I->AdsManager().ShowRewardedAd(Analytics::NameOf(Analytics::AdsPlacement::AdWallShop),

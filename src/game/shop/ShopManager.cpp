@@ -39,10 +39,6 @@ UtcTicks Now() {
     return Zelmor::Sdk::Ticks::From(Services().clock.UtcNow());
 }
 
-bool TimeTrusted() {
-    return WorldTime::Instance && WorldTime::Instance->SystemTimeEqualsServeTime;
-}
-
 bool AtTheTable() {
     return App::Current().Scenes.ActiveName() == "Gameplay";
 }
@@ -160,7 +156,7 @@ void ShopManager::SetNoAdsBtn() {
 
 void ShopManager::SetFreeChipsButton() {
     Button& button = *AdsBtnGO->Get<Button>();
-    if (!TimeTrusted()) {
+    if (!WorldTime::Trusted()) {
         AdsBtnText->Set(WorldTime::Instance ? WorldTime::Instance->ErrorType : std::string());
         return;
     }
@@ -186,7 +182,7 @@ void ShopManager::SetFreeChipsButton() {
 
 void ShopManager::AdsButton() {
     // The lock is tested at the press too: the handler changes only on the frame after the lock begins.
-    if (!TimeTrusted() || SaveSystem::Instance->AdsRw > Now()) return;
+    if (!WorldTime::Trusted() || SaveSystem::Instance->AdsRw > Now()) return;
     Zelmor::Sdk::ZelmManager::I->AdsManager().ShowRewardedAd(Analytics::NameOf(Analytics::AdsPlacement::Shop),
                                                              [self = Ref(*this)] { RewardFreeChips(self); });
 }

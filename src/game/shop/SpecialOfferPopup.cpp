@@ -166,7 +166,7 @@ void SpecialOfferPopup::TakePlaceBelowOpenScreen() {
 }
 
 void SpecialOfferPopup::TimeChecker() {
-    if (!RemainTimeText || !WorldTime::Instance || !WorldTime::Instance->SystemTimeEqualsServeTime) return;
+    if (!RemainTimeText || !WorldTime::Trusted()) return;
     const SaveSystem& save = *SaveSystem::Instance;
     UtcTicks end = 0;
     if (Type == Type::StarterPack) {

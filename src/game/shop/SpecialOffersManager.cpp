@@ -38,10 +38,6 @@ UtcTicks Now() {
     return Ticks::From(Services().clock.UtcNow());
 }
 
-bool Trusted() {
-    return WorldTime::Instance && WorldTime::Instance->SystemTimeEqualsServeTime;
-}
-
 bool StarterActive() {
     return Save().StarterPackSpawned && !Save().StarterPackExpired;
 }
@@ -53,7 +49,7 @@ bool GoldenActive() {
 /// The end of a pack that starts now. Without trusted time the device's clock stands in, so that the pack runs
 /// its course rather than ending at the first trusted check.
 void EndPackIn(UtcTicks& end, int minutes, void (WorldTime::*trustedSetter)()) {
-    if (Trusted()) return (WorldTime::Instance.Get()->*trustedSetter)();
+    if (WorldTime::Trusted()) return (WorldTime::Instance.Get()->*trustedSetter)();
     end = Now() + minutes * 60 * Ticks::PerSecond;
     Save().Save();
 }
@@ -108,7 +104,7 @@ void SpecialOffersManager::GoldenPackMenuOpen() {
 // Countdowns and icons
 
 void SpecialOffersManager::TimeChecker() {
-    if (!Trusted()) return;
+    if (!WorldTime::Trusted()) return;
     SaveSystem& save = Save();
     const auto count = [&](bool active, UtcTicks end, const Ref<Text>& label, bool& spawned, bool& expired) {
         if (!active) return;
@@ -313,7 +309,7 @@ void SpecialOffersManager::SetWallet() {
     const bool tutorialGift = save.FirstGame && !TutorialFirstAdClaimed;
     const UtcTicks locked = save.AdsRw - Now();
 
-    if (!Trusted() && !tutorialGift) {
+    if (!WorldTime::Trusted() && !tutorialGift) {
         PurseText->Set(WorldTime::Instance->ErrorType);
         button.Interactable = false;
         return;
@@ -354,7 +350,7 @@ void SpecialOffersManager::AdsButton() {
         return;
     }
     // The lock is tested again here: the shop's button shares it, and a press may come before the next refresh.
-    if (!Trusted() || save.AdsRw - Now() > 0) return;
+    if (!WorldTime::Trusted() || save.AdsRw - Now() > 0) return;
     const char* placement = InLobby() ? "MainMenu" : "Gameplay";
     Zelmor::Sdk::ZelmManager::I->AdsManager().ShowRewardedAd(placement, [self = Ref(*this)] {
         if (self) self->ClaimWalletReward();

@@ -17,6 +17,8 @@ public:
     static constexpr int RewardedAdMinutes = 2, RewardedAdLongMinutes = 60, RewardedAdsBeforeLongPause = 5;
 
     bool SystemTimeEqualsServeTime = false;
+    /// Whether the device's clock has been confirmed; never before the one WorldTime exists.
+    static bool Trusted() { return Instance && Instance->SystemTimeEqualsServeTime; }
     /// What a timed feature shows while time is not trusted: that the check is under way, or that it failed.
     std::string ErrorType;
 
