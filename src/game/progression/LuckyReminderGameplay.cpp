@@ -3,14 +3,12 @@
 #include "engine/ui/Image.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/WorldTime.h"
-#include "platform/Clock.h"
-#include "sdk/Ticks.h"
 
 namespace Game {
 
 void LuckyReminderGameplay::LuckyReminder() {
     if (!WorldTime::Trusted()) return;
-    const UtcTicks now = Zelmor::Sdk::Ticks::From(Services().clock.UtcNow());
+    const UtcTicks now = WorldTime::NowTicks();
     const SaveSystem& save = *SaveSystem::Instance;
     const bool bronzeFree = save.resetLuckyWheelTicks <= now, silverFree = save.resetLuckySilverTicks <= now;
     if (bronzeFree) {

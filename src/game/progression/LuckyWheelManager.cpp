@@ -20,7 +20,6 @@
 #include "game/state/GameUtil.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/WorldTime.h"
-#include "platform/Clock.h"
 #include "sdk/Ticks.h"
 #include "sdk/ZelmManager.h"
 
@@ -43,7 +42,7 @@ constexpr const char* BundleProduct = "blackjack.wheelbundle";
 
 /// From now until the saved moment; zero or less once it has passed.
 int64_t TicksLeft(UtcTicks moment) {
-    return moment - Ticks::From(Services().clock.UtcNow());
+    return moment - WorldTime::NowTicks();
 }
 
 double HoursLeft(UtcTicks moment) {

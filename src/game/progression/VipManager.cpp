@@ -15,7 +15,6 @@
 #include "game/state/GameUtil.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/WorldTime.h"
-#include "platform/Clock.h"
 #include "sdk/Ticks.h"
 
 namespace Game {
@@ -147,7 +146,7 @@ void VipManager::SetDaysLeftText() {
         if (VipDaysLeftText && time) VipDaysLeftText->Set(time->ErrorType);
         return;
     }
-    const int64_t left = SaveSystem::Instance->resetVipDateTicks - Ticks::From(Services().clock.UtcNow());
+    const int64_t left = SaveSystem::Instance->resetVipDateTicks - WorldTime::NowTicks();
     const seconds remaining{left / Ticks::PerSecond};
     if (left <= 0) {
         if (std::exchange(AlreadyCalled, true)) return;

@@ -4,11 +4,8 @@
 #include "game/state/GameEconomy.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/WorldTime.h"
-#include "platform/Clock.h"
-#include "sdk/Ticks.h"
 
 namespace Game {
-namespace Ticks = Zelmor::Sdk::Ticks;
 
 void RateUsManager::OnFixedUpdate() {
     if (std::exchange(testOpen, false)) SpawnRateUs();
@@ -24,7 +21,7 @@ void RateUsManager::ShowPopup() {
     const int32_t shown = save.RateUsShowCounter, blackjacks = save.BlackJackCountRateUs;
     const bool byCount =
         shown == 0 ? blackjacks >= GameEconomy::RateUsOpen[0] : shown > 0 && blackjacks >= GameEconomy::RateUsOpen[1];
-    const int64_t now = Ticks::From(Services().clock.UtcNow());
+    const int64_t now = WorldTime::NowTicks();
     const bool byTime = shown != 0 && save.resetRateUsTicks - now <= 0;
     if (!byCount && !byTime) return;
 

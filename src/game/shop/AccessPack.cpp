@@ -12,8 +12,7 @@
 #include "game/state/GameEconomy.h"
 #include "game/state/GameUtil.h"
 #include "game/state/SaveSystem.h"
-#include "platform/Clock.h"
-#include "sdk/Ticks.h"
+#include "game/state/WorldTime.h"
 #include "sdk/ZelmManager.h"
 
 namespace Game {
@@ -127,7 +126,7 @@ void AccessPack::Buy() {
                                });
     }
     SaveSystem& save = *SaveSystem::Instance;
-    save.AccessPackLastBuyTicks = Zelmor::Sdk::Ticks::From(Services().clock.UtcNow());
+    save.AccessPackLastBuyTicks = WorldTime::NowTicks();
     save.Save();
     Close();
 }

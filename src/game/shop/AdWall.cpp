@@ -11,7 +11,6 @@
 #include "game/state/GameUtil.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/WorldTime.h"
-#include "platform/Clock.h"
 #include "sdk/Ticks.h"
 #include "sdk/ZelmManager.h"
 
@@ -23,10 +22,6 @@ using namespace std::chrono;
 
 constexpr float Step = 0.2f, RestingIconScale = 0.65f;
 constexpr int64_t PerDay = 24 * Ticks::PerHour;
-
-UtcTicks Now() {
-    return Ticks::From(Services().clock.UtcNow());
-}
 
 /// The calendar day of a moment; any number of ticks has one, the unset 0 included.
 year_month_day DayOf(UtcTicks ticks) {
@@ -51,7 +46,7 @@ bool AdWall::IsResetNeeded(UtcTicks today, UtcTicks lastReset, int dayResetInter
 // By the device's clock, trusted or not: it only brings the order back to the first slot.
 void AdWall::EveryDayReset() {
     SaveSystem& save = *SaveSystem::Instance;
-    const UtcTicks now = Now();
+    const UtcTicks now = WorldTime::NowTicks();
     if (!IsResetNeeded(now, save.AdWallLastReset, GameEconomy::AdWallResetInterval)) return;
     save.AdWallIndex = 0;
     save.AdWallLastReset = now;
@@ -70,7 +65,7 @@ void AdWall::Set() {
 
 bool AdWall::AdIsReady() {
     if (!WorldTime::Trusted()) return true;
-    return SaveSystem::Instance->AdWallTicks - Now() <= 0;
+    return SaveSystem::Instance->AdWallTicks - WorldTime::NowTicks() <= 0;
 }
 
 void AdWall::ShowAd() {
@@ -114,7 +109,8 @@ void AdWall::LockedTimeLeft() {
         SetAdWallState(true);
         return;
     }
-    const int64_t left = std::max<int64_t>(0, (SaveSystem::Instance->AdWallTicks - Now()) / Ticks::PerSecond);
+    const int64_t left =
+        std::max<int64_t>(0, (SaveSystem::Instance->AdWallTicks - WorldTime::NowTicks()) / Ticks::PerSecond);
     TimeLeft->Set(Format("{0}:{1}:{2}", left / 3'600, left / 60 % 60, left % 60));
     if (std::exchange(AdWallStateSet, true)) return;
     AdWallStateSet2 = false;

@@ -13,7 +13,6 @@
 #include "game/state/GameUtil.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/WorldTime.h"
-#include "platform/Clock.h"
 #include "sdk/Ticks.h"
 #include "sdk/ZelmManager.h"
 
@@ -47,7 +46,7 @@ Zelmor::Sdk::IAPItem& Item(const std::string& key) {
 
 /// Until the next hint advertisement; 0 or less when one may be asked for.
 int64_t HintLockLeft() {
-    return SaveSystem::Instance->AdsRwHint - Ticks::From(Services().clock.UtcNow());
+    return SaveSystem::Instance->AdsRwHint - WorldTime::NowTicks();
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include "game/table/Betting.h"
 #include "game/table/Dealer.h"
 #include "game/table/Player.h"
-#include "platform/Clock.h"
 #include "sdk/Ticks.h"
 #include "sdk/ZelmManager.h"
 
@@ -34,10 +33,6 @@ constexpr float Step = 0.2f;
 /// The strip sweeps from its first card to its last as the shop opens, to show what it holds.
 constexpr float SweepDelay = 0.5f, SweepSeconds = 0.8f;
 constexpr float NoAdsPriceShown = 0, NoAdsPriceHidden = 230;
-
-UtcTicks Now() {
-    return Zelmor::Sdk::Ticks::From(Services().clock.UtcNow());
-}
 
 bool AtTheTable() {
     return App::Current().Scenes.ActiveName() == "Gameplay";
@@ -160,7 +155,8 @@ void ShopManager::SetFreeChipsButton() {
         AdsBtnText->Set(WorldTime::Instance ? WorldTime::Instance->ErrorType : std::string());
         return;
     }
-    const int64_t left = SaveSystem::Instance->AdsRw - Now(), remaining = left / Zelmor::Sdk::Ticks::PerSecond;
+    const int64_t left = SaveSystem::Instance->AdsRw - WorldTime::NowTicks(),
+                  remaining = left / Zelmor::Sdk::Ticks::PerSecond;
     if (left > 0) {
         AdsBtnText->Set(Format(Translate("Shop.FreeChipsDeactive"), remaining / 60, remaining % 60));
         if (std::exchange(AdBtnSet2, true)) return;
@@ -182,7 +178,7 @@ void ShopManager::SetFreeChipsButton() {
 
 void ShopManager::AdsButton() {
     // The lock is tested at the press too: the handler changes only on the frame after the lock begins.
-    if (!WorldTime::Trusted() || SaveSystem::Instance->AdsRw > Now()) return;
+    if (!WorldTime::Trusted() || SaveSystem::Instance->AdsRw > WorldTime::NowTicks()) return;
     Zelmor::Sdk::ZelmManager::I->AdsManager().ShowRewardedAd(Analytics::NameOf(Analytics::AdsPlacement::Shop),
                                                              [self = Ref(*this)] { RewardFreeChips(self); });
 }

@@ -16,7 +16,6 @@
 #include "game/state/SaveSystem.h"
 #include "game/state/WorldTime.h"
 #include "game/table/GameRulesManager.h"
-#include "platform/Clock.h"
 #include "sdk/Ticks.h"
 #include "sdk/ZelmManager.h"
 
@@ -176,7 +175,7 @@ void SpecialOfferPopup::TimeChecker() {
     } else {
         return;
     }
-    const UtcTicks remaining = end - Zelmor::Sdk::Ticks::From(Services().clock.UtcNow());
+    const UtcTicks remaining = end - WorldTime::NowTicks();
     if (remaining > 0) RemainTimeText->Set(SpecialOfferCountdown(remaining));
 }
 

@@ -17,7 +17,6 @@
 #include "game/state/WorldTime.h"
 #include "game/table/Dealer.h"
 #include "game/table/Player.h"
-#include "platform/Clock.h"
 #include "sdk/Ticks.h"
 #include "sdk/ZelmManager.h"
 
@@ -34,10 +33,6 @@ SaveSystem& Save() {
     return *SaveSystem::Instance;
 }
 
-UtcTicks Now() {
-    return Ticks::From(Services().clock.UtcNow());
-}
-
 bool StarterActive() {
     return Save().StarterPackSpawned && !Save().StarterPackExpired;
 }
@@ -50,7 +45,7 @@ bool GoldenActive() {
 /// its course rather than ending at the first trusted check.
 void EndPackIn(UtcTicks& end, int minutes, void (WorldTime::*trustedSetter)()) {
     if (WorldTime::Trusted()) return (WorldTime::Instance.Get()->*trustedSetter)();
-    end = Now() + minutes * 60 * Ticks::PerSecond;
+    end = WorldTime::NowTicks() + minutes * 60 * Ticks::PerSecond;
     Save().Save();
 }
 
@@ -86,7 +81,7 @@ void SpecialOffersManager::StarterPackMenuOpenCounter() {
         if (save.MenuOpenedCounter >= GameEconomy::StarterPackOpenOnMenuCount) Start(SpawnSpecialInTime(true, 0.2f));
         return;
     }
-    if (StarterActive() && save.StarterPackForceOpen - Now() <= 0) {
+    if (StarterActive() && save.StarterPackForceOpen - WorldTime::NowTicks() <= 0) {
         WorldTime::Instance->ForceOpenStarterPackAfterTime();
         StarterPackButton();
     }
@@ -95,7 +90,7 @@ void SpecialOffersManager::StarterPackMenuOpenCounter() {
 void SpecialOffersManager::GoldenPackMenuOpen() {
     if (!InLobby() || Save().FirstGame) return;
     TimeChecker();
-    if (GoldenActive() && Save().GoldenPackForceOpen - Now() <= 0) {
+    if (GoldenActive() && Save().GoldenPackForceOpen - WorldTime::NowTicks() <= 0) {
         WorldTime::Instance->ForceOpenGoldenPackAfterTime();
         GoldenPackButton();
     }
@@ -108,7 +103,7 @@ void SpecialOffersManager::TimeChecker() {
     SaveSystem& save = Save();
     const auto count = [&](bool active, UtcTicks end, const Ref<Text>& label, bool& spawned, bool& expired) {
         if (!active) return;
-        if (const UtcTicks remaining = end - Now(); remaining > 0) {
+        if (const UtcTicks remaining = end - WorldTime::NowTicks(); remaining > 0) {
             if (label) label->Set(SpecialOfferCountdown(remaining));
             return;
         }
@@ -192,7 +187,7 @@ packCanBeSpawned SpecialOffersManager::GoldenPackCanBeSpawned() const {
     if (StarterActive()) return packCanBeSpawned::StarterIsActive;
     if (save.GoldenPackSpawned) return packCanBeSpawned::GoldenIsActive;
     // The cooldown runs on the device's clock, trusted or not.
-    if (save.GoldenPackCooldown - Now() > 0) return packCanBeSpawned::PackCooldown;
+    if (save.GoldenPackCooldown - WorldTime::NowTicks() > 0) return packCanBeSpawned::PackCooldown;
     return packCanBeSpawned::Yes;
 }
 
@@ -283,7 +278,8 @@ void SpecialOffersManager::GoldPackAnim(SpecialOfferPopup& seller) {
 accessPackCanBeShown SpecialOffersManager::CanShowAccessPack() const {
     if (StarterActive()) return accessPackCanBeShown::StarterIsActive;
     const UtcTicks bought = Save().AccessPackLastBuyTicks;
-    if (bought != 0 && bought / TicksPerDay == Now() / TicksPerDay) return accessPackCanBeShown::PackCooldown;
+    if (bought != 0 && bought / TicksPerDay == WorldTime::NowTicks() / TicksPerDay)
+        return accessPackCanBeShown::PackCooldown;
     return accessPackCanBeShown::Yes;
 }
 
@@ -307,7 +303,7 @@ void SpecialOffersManager::SetWallet() {
     ShakeAnim* shake = AdIcon ? AdIcon->Get<ShakeAnim>() : nullptr;
     ScaleAnim* pulse = PurseText->Owner().Get<ScaleAnim>();
     const bool tutorialGift = save.FirstGame && !TutorialFirstAdClaimed;
-    const UtcTicks locked = save.AdsRw - Now();
+    const UtcTicks locked = save.AdsRw - WorldTime::NowTicks();
 
     if (!WorldTime::Trusted() && !tutorialGift) {
         PurseText->Set(WorldTime::Instance->ErrorType);
@@ -350,7 +346,7 @@ void SpecialOffersManager::AdsButton() {
         return;
     }
     // The lock is tested again here: the shop's button shares it, and a press may come before the next refresh.
-    if (!WorldTime::Trusted() || save.AdsRw - Now() > 0) return;
+    if (!WorldTime::Trusted() || save.AdsRw - WorldTime::NowTicks() > 0) return;
     const char* placement = InLobby() ? "MainMenu" : "Gameplay";
     Zelmor::Sdk::ZelmManager::I->AdsManager().ShowRewardedAd(placement, [self = Ref(*this)] {
         if (self) self->ClaimWalletReward();

@@ -19,6 +19,8 @@ public:
     bool SystemTimeEqualsServeTime = false;
     /// Whether the device's clock has been confirmed; never before the one WorldTime exists.
     static bool Trusted() { return Instance && Instance->SystemTimeEqualsServeTime; }
+    /// The device's clock now, as the saved moments are kept.
+    static UtcTicks NowTicks();
     /// What a timed feature shows while time is not trusted: that the check is under way, or that it failed.
     std::string ErrorType;
 
@@ -64,7 +66,6 @@ private:
     void SetMoment(UtcTicks& field, std::chrono::seconds delay, const char* logLine = nullptr) const;
     void SetErrorType(const char* term);
     void CountPlayTime();
-    static UtcTicks NowTicks();
 
     UtcTicks StartGameTicks = 0;
     const char* errorTerm = nullptr;

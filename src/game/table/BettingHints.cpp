@@ -12,8 +12,6 @@
 #include "game/table/Dealer.h"
 #include "game/table/Hint.h"
 #include "game/table/Player.h"
-#include "platform/Clock.h"
-#include "sdk/Ticks.h"
 #include "sdk/ZelmManager.h"
 
 namespace Game {
@@ -73,7 +71,7 @@ void Betting::OfferHintsForAnAdvertisement() {
     if (save.Table < 0 || save.Table >= GameEconomy::TableCount) return;
     if (GameUtil::IsMultiplayerTable(save.Table)) return Toast(Translate("Hint.NotAvailable"));
 
-    const bool locked = save.AdsRwHint > Zelmor::Sdk::Ticks::From(Services().clock.UtcNow());
+    const bool locked = save.AdsRwHint > WorldTime::NowTicks();
     const std::string_view placement = Analytics::NameOf(Analytics::AdsPlacement::HintBtnGameplay);
     if (locked || !Zelmor::Sdk::ZelmManager::I ||
         !Zelmor::Sdk::ZelmManager::I->AdsManager().ShowRewardedAd(placement,
