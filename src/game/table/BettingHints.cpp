@@ -71,14 +71,13 @@ void Betting::OnUpdate() {
 void Betting::OfferHintsForAnAdvertisement() {
     const SaveSystem& save = *SaveSystem::Instance;
     if (save.Table < 0 || save.Table >= GameEconomy::TableCount) return;
-    if (GameUtil::IsMultiplayerTable(save.Table)) return Toast(Translate("Hint.NotAvailable"));
+    if (GameUtil::IsMultiplayerTable(save.Table)) return Toast(Translate("Hints.NotAvailable"));
 
-    const bool locked = save.AdsRwHint > Zelmor::Sdk::Ticks::From(Services().clock.UtcNow());
+    if (save.AdsRwHint > Zelmor::Sdk::Ticks::From(Services().clock.UtcNow())) return GameUtil::AdNotReadyMessage();
+    // With no advertisement ready the press does nothing.
     const std::string_view placement = Analytics::NameOf(Analytics::AdsPlacement::HintBtnGameplay);
-    if (locked || !Zelmor::Sdk::ZelmManager::I ||
-        !Zelmor::Sdk::ZelmManager::I->AdsManager().ShowRewardedAd(placement,
-                                                                  [self = Ref(*this)] { RewardHints(self); })) {
-        GameUtil::AdNotReadyMessage();
+    if (Zelmor::Sdk::ZelmManager::I) {
+        Zelmor::Sdk::ZelmManager::I->AdsManager().ShowRewardedAd(placement, [self = Ref(*this)] { RewardHints(self); });
     }
 }
 

@@ -47,7 +47,7 @@ void GameRulesManager::SetRulesScreenOnStart() {
     GreenBackground->Alpha = BuyContainer->Alpha = owned ? 0 : 1;
     BuyContainer->Owner().SetActive(!owned);
     ShowHeading(owned);
-    BuyBtnText->Set(Format("{0} {1}", Translate("Rules.Iap"), RulesPackPrice()));
+    BuyBtnText->Set(Format("{0} {1}", Translate("BlackjackRules.Iap"), RulesPackPrice()));
 
     ShowSwitch(ToggleBlackjackPayout, save.RulesPayout);
     ShowSwitch(ToggleDealer, save.RulesDealer);
@@ -66,7 +66,7 @@ void GameRulesManager::ShowFelt() {
 
 void GameRulesManager::ShowHeading(bool owned) {
     AdditionaRulesText->Style.font = owned ? InactiveFont : ActiveFontAdditional;
-    const std::string heading = Translate("Rules.AdditionalRules");
+    const std::string heading = Translate("BlackjackRules.AdditionalRules");
     AdditionaRulesText->Set(owned ? Format("{0} <sprite=\"icons\" name=\"check\">", heading) : heading);
 }
 
@@ -109,7 +109,7 @@ void GameRulesManager::CloseGameRulesBtn() {
 
 bool GameRulesManager::MayChange() {
     if (SaveSystem::Instance->RulesBlackjack) return true;
-    Get<PopupController>()->PopupNotEnoughtSpawn(Translate("Rules.BuyToChange"));
+    Get<PopupController>()->PopupNotEnoughtSpawn(Translate("Popup.AdditionalRulesBuy"));
     BuyBtn->Get<ShakeAnim>()->StartAnimation();
     BuyBtn->Get<ScaleAnim>()->StartAnimation();
     return false;
