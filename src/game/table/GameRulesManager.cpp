@@ -8,6 +8,7 @@
 #include "game/shell/PopupController.h"
 #include "game/shell/ScreenMotion.h"
 #include "game/shell/SdksInitialization.h"
+#include "game/shell/SharedHeader.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/effects/ScaleAnim.h"
 #include "game/shell/effects/ShakeAnim.h"
@@ -97,6 +98,7 @@ void GameRulesManager::OpenGameRulesButton() {
     } else {
         GameRulesCustomization->Open();
     }
+    HoldHeader(true);
     BackBtnScreenManager::OpenScreen({this, &GameRulesManager::CloseGameRulesBtn});
     // In the lobby the offer comes over the screen, for a player who has not got the pack.
     if (!AtTheTable()) offers.GameRulePackButton();
@@ -104,7 +106,12 @@ void GameRulesManager::OpenGameRulesButton() {
 
 void GameRulesManager::CloseGameRulesBtn() {
     GameRulesCustomization->Close();
+    HoldHeader(false);
     BackBtnScreenManager::CloseScreen({this, &GameRulesManager::CloseGameRulesBtn});
+}
+
+void GameRulesManager::HoldHeader(bool held) {
+    if (SharedHeader* header = Profile ? Profile->Get<SharedHeader>() : nullptr) header->Hold(*this, held);
 }
 
 bool GameRulesManager::MayChange() {
