@@ -7,7 +7,6 @@
 #include "game/state/GameEconomy.h"
 #include "game/state/GameUtil.h"
 #include "game/state/SaveSystem.h"
-#include "game/state/WorldTime.h"
 #include "game/table/Betting.h"
 #include "game/table/Dealer.h"
 #include "game/table/Hint.h"
@@ -83,11 +82,7 @@ void Betting::OfferHintsForAnAdvertisement() {
 
 // The reward may come after the player has left the table: the hints are theirs all the same.
 void Betting::RewardHints(Ref<Betting> table) {
-    if (SoundManager::Instance) SoundManager::Instance->Claim();
-    SaveSystem& save = *SaveSystem::Instance;
-    save.Hints += GameUtil::GetHintsRewardAccordingVip();
-    save.Save();
-    if (WorldTime::Instance) WorldTime::Instance->SetNewTimeHintdAd();
+    GameUtil::GrantHintsForAnAdvertisement();
     if (!table) return;
     table->AnimateClaim(BulbsPerClaim, table->ListOfBulbForAnim, *table->HintBtn);
     table->SetHintLeftText();
