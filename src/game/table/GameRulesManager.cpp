@@ -94,7 +94,7 @@ void GameRulesManager::OpenGameRulesButton() {
     const bool offerShown = AtTheTable() && offer && offer->IsActiveInHierarchy();
     if (offerShown) {
         if (Object* close = offer->Find("Close")) close->Get<Button>()->OnClick.Invoke();
-        After(AfterTheOffer, [this] { GameRulesCustomization->Open(); });
+        delayedOpening = After(AfterTheOffer, [this] { GameRulesCustomization->Open(); });
     } else {
         GameRulesCustomization->Open();
     }
@@ -105,6 +105,8 @@ void GameRulesManager::OpenGameRulesButton() {
 }
 
 void GameRulesManager::CloseGameRulesBtn() {
+    // Closed before it came, it does not come.
+    delayedOpening.Stop();
     GameRulesCustomization->Close();
     HoldHeader(false);
     BackBtnScreenManager::CloseScreen({this, &GameRulesManager::CloseGameRulesBtn});

@@ -71,6 +71,8 @@ private:
     bool MayChange();
     void Flip(bool& setting, const RuleSwitch& rule);
     void HoldHeader(bool held);
+
+    RoutineHandle delayedOpening;
 };
 
 }  // namespace Game

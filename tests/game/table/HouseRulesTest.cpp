@@ -206,6 +206,13 @@ TEST_F(HouseRulesTest, ThePayTableSellsThePackAndTheBackKeyClosesWhatOpenedLast)
     // The pay table offers the pack, and the offer leads to the rules screen, which sells it.
     Play(BuyPack);
     EXPECT_FALSE(Flag("RulesBlackjack"));
+    // The screen waits for the offer to go; the back key in that moment means it does not come at all.
+    Do("tap Rules");
+    Do("back");
+    Wait(1.5);
+    EXPECT_FALSE(Rules().IsOpen());
+    EXPECT_FALSE(Rules().Profile->IsActive());
+    Play(BuyPack);
     Play("Rules");
     EXPECT_TRUE(Rules().IsOpen());
     // The screen brings the profile header along, which shows the balance that a purchase changes.
