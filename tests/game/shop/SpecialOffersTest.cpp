@@ -84,7 +84,7 @@ TEST_F(Offers, TheStarterPackComesOnTheSecondVisitReturnsEveryTwoMinutesAndEndsA
     EXPECT_FALSE(SaveSystem::Instance->StarterPackSpawned) << "it never returns";
 }
 
-TEST_F(Offers, APacksStruckPriceIsTheSumOfItsPartsWrittenAsItsPriceIs) {
+TEST_F(Offers, APacksStruckPriceAddsUpWhatItHoldsAndIsWrittenAsItsPriceIs) {
     OpenLobby();
     for (const auto& [open, popup, struck] :
          {std::tuple{&SpecialOffersManager::StarterPackButton, Manager().StarterPackPopup, "USD 25.95"},
