@@ -10,10 +10,11 @@
 
 namespace Testing {
 
-/// A child process that dies with this object, and with the test program.
+/// A child process that dies with this object, and with the test program. It starts in `folder`, if given.
 class Process {
 public:
-    explicit Process(std::vector<std::string> command, std::string_view input = {}) {
+    explicit Process(std::vector<std::string> command, std::string_view input = {},
+                     const std::filesystem::path& folder = {}) {
         WriteFile(files.Path() / "in", input);
         std::vector<char*> arguments;
         for (std::string& word : command) arguments.push_back(word.data());
@@ -22,7 +23,7 @@ public:
         std::fflush(nullptr);
         if ((id = fork()) != 0) return;
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (freopen((files.Path() / "in").c_str(), "r", stdin) &&
+        if ((folder.empty() || chdir(folder.c_str()) == 0) && freopen((files.Path() / "in").c_str(), "r", stdin) &&
             freopen((files.Path() / "out").c_str(), "w", stdout) &&
             freopen((files.Path() / "errors").c_str(), "w", stderr)) {
             execvp(arguments[0], arguments.data());
