@@ -60,6 +60,9 @@ SDL_Renderer* SdlGraphics::Renderer() {
 }
 
 std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem::path& file) {
+    // The decoders are readied once, before any two threads could race to do it.
+    static const bool ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+    static_cast<void>(ready);
     Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (surface && surface->format->format != PixelFormat) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));

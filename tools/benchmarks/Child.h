@@ -10,8 +10,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Bench {

@@ -145,8 +145,7 @@ const bool registered = [] {
         }
     }
     for (const Screen& screen : Screens) {
-        benchmark::RegisterBenchmark(("DrawsWhileStill/" + std::string(screen.name)).c_str(), DrawsWhileStill,
-                                     screen)
+        benchmark::RegisterBenchmark(("DrawsWhileStill/" + std::string(screen.name)).c_str(), DrawsWhileStill, screen)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }

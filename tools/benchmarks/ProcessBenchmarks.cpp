@@ -34,9 +34,12 @@ public:
     Home& operator=(const Home&) = delete;
 
     std::map<std::string, std::string> Environment(const VirtualScreen& screen) const {
-        return {{"DISPLAY", screen.Name()},          {"XDG_DATA_HOME", folder},
-                {"XDG_CONFIG_HOME", folder / "config"}, {"XDG_STATE_HOME", folder / "state"},
-                {"XDG_CACHE_HOME", folder / "cache"},   {"SDL_AUDIODRIVER", "dummy"},
+        return {{"DISPLAY", screen.Name()},
+                {"XDG_DATA_HOME", folder},
+                {"XDG_CONFIG_HOME", folder / "config"},
+                {"XDG_STATE_HOME", folder / "state"},
+                {"XDG_CACHE_HOME", folder / "cache"},
+                {"SDL_AUDIODRIVER", "dummy"},
                 {"WAYLAND_DISPLAY", "none"}};
     }
 

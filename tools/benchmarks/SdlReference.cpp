@@ -76,7 +76,8 @@ std::string SdlReference::RendererName() {
 
 void FinishDrawing() {
     using Finish = void (*)();
-    static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    // Not kept: the OpenGL library is unloaded whenever the last window closes.
+    const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
     if (finish) finish();
 }
 

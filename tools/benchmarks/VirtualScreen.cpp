@@ -16,8 +16,8 @@ int IgnoreErrors(Display*, XErrorEvent*) {
 }  // namespace
 
 VirtualScreen::VirtualScreen() {
-    server = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
-                                                              "1600x1000x24", "-br", "-nolisten", "tcp", "-noreset"});
+    server = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24",
+                                                              "-br", "-nolisten", "tcp", "-noreset"});
     const std::string number = server->ReadLine();
     if (number.empty()) return;
     name = ":" + number;
