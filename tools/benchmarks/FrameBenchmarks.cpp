@@ -96,13 +96,19 @@ void DrawingOf(benchmark::State& state, const Screen& screen) {
 }
 
 /// The worst drawn frame in the first second of the screen, freshly started each time: the lobby's from the launch,
-/// through the splash, and any other's from the tap in the lobby that opens it.
+/// through the splash, and any other's from the tap in the lobby that opens it. Beside it, the typical frame of that
+/// second and the reference frame, in the same run, show how much of it the machine's load accounts for.
 void FirstSecondOf(benchmark::State& state, const Screen& screen) {
     const bool launch = screen.taps.empty() && !screen.fullTable;
     const std::vector<std::string> taps = screen.fullTable ? std::vector<std::string>{"Table1"} : screen.taps;
+    std::vector<double> frames, plain;
     double worst = 0, worstTap = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        {
+            SdlReference reference(Art());
+            for (int frame = 0; frame < 10; ++frame) plain.push_back(reference.DrawFrame());
+        }
         std::unique_ptr<Drive::Driver> driver =
             launch ? std::make_unique<Drive::Driver>(Drive::Options{.Sets = ReturningPlayer()})
                    : Open({"Lobby"}, state);
@@ -114,7 +120,8 @@ void FirstSecondOf(benchmark::State& state, const Screen& screen) {
             worstTap = std::max(worstTap, MillisecondsSince(start) / 2);
         }
         for (double shown = 0; shown < (launch ? 4 : 1); shown += Drive::Simulation::FrameTime) {
-            worst = std::max(worst, DrawnFrame(*driver, false));
+            frames.push_back(DrawnFrame(*driver, false));
+            worst = std::max(worst, frames.back());
         }
         state.PauseTiming();
         driver.reset();
@@ -122,6 +129,8 @@ void FirstSecondOf(benchmark::State& state, const Screen& screen) {
     }
     state.counters["worst_ms"] = std::max(worst, worstTap);
     state.counters["tap_frame_ms"] = worstTap;
+    state.counters["typical_ms"] = Median(frames);
+    state.counters["sdl_ms"] = Median(plain);
 }
 
 /// How many of five seconds' frames are drawn once the screen has settled.

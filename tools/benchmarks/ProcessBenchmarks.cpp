@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Measure.h"
+#include "PlaySession.h"
 #include "VirtualScreen.h"
 
 namespace Bench {
@@ -166,90 +167,16 @@ void IdleAndMinimised(benchmark::State& state) {
 }
 BENCHMARK(IdleAndMinimised)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The driver, drawing as it goes, with a player's session of rounds and scene changes.
-class Session {
-public:
-    Session() : drive(Command()) {}
-
-    json Ask(const std::string& line) {
-        const std::string answer = drive.Ask(line);
-        return answer.empty() ? json{{"ok", false}} : json::parse(answer);
-    }
-
-    /// Closes whatever stands in the way, for up to twenty seconds, until `control` can be pressed.
-    bool Reach(const std::string& control, int tries = 40) {
-        for (int tried = 0; tried < tries; ++tried) {
-            const auto controls = Ask("controls").value("controls", std::vector<std::string>{});
-            if (std::ranges::count(controls, control) > 0) return true;
-            if (std::ranges::count(controls, std::string("Close")) > 0) Ask("tap Close");
-            Ask("wait 0.5");
-        }
-        return false;
-    }
-
-    /// A round at the smallest stake that ends in a push, so that the balance lasts.
-    bool PlayRound() {
-        if (!Reach("Chip0")) return false;
-        Ask("tap Chip0");
-        Ask("wait 1");
-        Ask("cards 10 10 10 10");
-        if (!Reach("Deal") || !Ask("tap Deal").value("ok", false)) return false;
-        Ask("wait 2.5");
-        if (Reach("Stand", 6)) Ask("tap Stand");
-        Ask("wait 4");
-        return true;
-    }
-
-    /// To the lobby and back to the table: two scene changes.
-    bool ToTheLobbyAndBack() {
-        if (!Reach("Pause")) return false;
-        Ask("tap Pause");
-        Ask("wait 1");
-        Ask("tap Leave");
-        Ask("wait 0.5");
-        Ask("tap Yes");
-        if (!Reach("Table0")) return false;
-        Draw();
-        Ask("tap Table0");
-        Ask("wait 2");
-        Draw();
-        return true;
-    }
-
-    void Draw() { Ask("shot /dev/null"); }
-
-    double MegabytesOf(const std::string& key) const { return static_cast<double>(drive.Status(key)) / 1024; }
-
-private:
-    static std::vector<std::string> Command() {
-        std::vector<std::string> command{Beside("blackjack-drive"), "--set", "Table=0"};
-        for (const std::string& set : ReturningPlayer()) command.insert(command.end(), {"--set", set});
-        return command;
-    }
-
-    Child drive;
-};
-
-/// Peak memory over a thousand rounds and two hundred scene changes, and the growth from the first tenth on.
+/// Peak memory over a thousand rounds and two hundred scene changes, played in a process of its own that draws as the
+/// game does; and the growth from the first tenth on.
 void MemoryOverASession(benchmark::State& state) {
     for (auto _ : state) {
-        Session session;
-        session.Draw();
-        double afterRounds = 0, afterChanges = 0;
-        for (int round = 1; round <= 1000; ++round) {
-            if (!session.PlayRound()) return state.SkipWithError(fmt::format("round {} did not play", round).c_str());
-            if (round % 10 == 0) session.Draw();
-            if (round == 100) afterRounds = session.MegabytesOf("VmRSS");
-        }
-        state.counters["rss_after_100_rounds_MB"] = afterRounds;
-        state.counters["rss_after_1000_rounds_MB"] = session.MegabytesOf("VmRSS");
-        for (int change = 2; change <= 200; change += 2) {
-            if (!session.ToTheLobbyAndBack()) return state.SkipWithError("the lobby does not lead back to the table");
-            if (change == 20) afterChanges = session.MegabytesOf("VmRSS");
-        }
-        state.counters["rss_after_20_changes_MB"] = afterChanges;
-        state.counters["rss_after_200_changes_MB"] = session.MegabytesOf("VmRSS");
-        state.counters["peak_MB"] = session.MegabytesOf("VmHWM");
+        Child session({Beside("blackjack-benchmarks"), std::string(PlaySessionOption)});
+        const std::string answer = session.ReadLine();
+        if (answer.empty()) return state.SkipWithError("the session ended early");
+        const json figures = json::parse(answer);
+        if (figures.contains("error")) return state.SkipWithError(figures["error"].get<std::string>().c_str());
+        for (const auto& [name, value] : figures.items()) state.counters[name] = value.get<double>();
     }
 }
 BENCHMARK(MemoryOverASession)->Iterations(1)->Unit(benchmark::kMillisecond);
