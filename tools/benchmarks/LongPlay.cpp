@@ -1,4 +1,4 @@
-#include "PlaySession.h"
+#include "LongPlay.h"
 
 #include <fmt/format.h>
 
@@ -108,7 +108,7 @@ nlohmann::json Play() {
 
 }  // namespace
 
-int PlaySession() {
+int PlayLong() {
     std::cout << Play().dump() << std::endl;
     return 0;
 }

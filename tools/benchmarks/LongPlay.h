@@ -4,11 +4,11 @@
 
 namespace Bench {
 
-/// Given as the only argument, it makes the benchmarks play a session and print its memory figures as JSON.
-inline constexpr std::string_view PlaySessionOption = "--play-session";
+/// Given as the only argument, it makes the benchmarks play at length and print its memory figures as JSON.
+inline constexpr std::string_view LongPlayOption = "--long-play";
 
 /// A thousand rounds at the first table and two hundred scene changes, drawn along the way; prints one JSON line of
 /// the resident memory along the way, in megabytes.
-int PlaySession();
+int PlayLong();
 
 }  // namespace Bench

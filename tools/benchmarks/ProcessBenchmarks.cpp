@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "LongPlay.h"
 #include "Measure.h"
-#include "PlaySession.h"
 #include "VirtualScreen.h"
 
 namespace Bench {
@@ -22,8 +22,8 @@ std::string Beside(const std::string& program) {
 class Home {
 public:
     Home() {
-        char pattern[] = "/tmp/blackjack-benchmark-XXXXXX";
-        folder = mkdtemp(pattern);
+        std::string pattern = std::filesystem::temp_directory_path() / "blackjack-benchmark-XXXXXX";
+        folder = mkdtemp(pattern.data());
         std::vector<std::string> command{Beside("blackjack-drive"), "--data-dir", folder / "blackjack"};
         for (const std::string& set : ReturningPlayer()) command.insert(command.end(), {"--set", set});
         std::filesystem::create_directories(folder / "blackjack");
@@ -89,9 +89,10 @@ void FirstPicture(benchmark::State& state) {
 }
 BENCHMARK(FirstPicture)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-/// Starts the game, clicks the lobby's shop button once `delay` seconds after the start, and samples the window
-/// two seconds later.
-std::vector<uint8_t> AfterAClickAt(VirtualScreen& screen, const Home& home, Engine::Vec2 shop, double delay) {
+/// Starts the game, clicks the lobby's shop button once `delay` seconds after the start if it is to `click`, and
+/// samples the window three seconds later, when the lobby or the shop has long finished opening.
+std::vector<uint8_t> AfterAClickAt(VirtualScreen& screen, const Home& home, Engine::Vec2 shop, double delay,
+                                   bool click = true) {
     const Clock::time_point start = Clock::now();
     Child game({Beside("blackjack")}, home.Environment(screen));
     std::optional<unsigned long> window;
@@ -100,8 +101,8 @@ std::vector<uint8_t> AfterAClickAt(VirtualScreen& screen, const Home& home, Engi
     }
     if (!window) return {};
     std::this_thread::sleep_until(start + std::chrono::duration<double>(delay));
-    if (delay > 0) screen.Click(*window, static_cast<int>(shop.x), static_cast<int>(shop.y));
-    std::this_thread::sleep_until(start + std::chrono::duration<double>(delay + 2));
+    if (click) screen.Click(*window, static_cast<int>(shop.x), static_cast<int>(shop.y));
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(delay + 3));
     return screen.Sample(*window);
 }
 
@@ -120,7 +121,7 @@ void LobbyPlayable(benchmark::State& state) {
     double earliest = -1;
     bool at1_5 = false;
     for (auto _ : state) {
-        const std::vector<uint8_t> lobby = AfterAClickAt(screen, home, shop, 0);
+        const std::vector<uint8_t> lobby = AfterAClickAt(screen, home, shop, 4, false);
         const std::vector<uint8_t> inShop = AfterAClickAt(screen, home, shop, 4);
         if (Distance(lobby, inShop) < 10) return state.SkipWithError("the shop does not open at all");
         for (const double delay : delays) {
@@ -169,17 +170,17 @@ BENCHMARK(IdleAndMinimised)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Peak memory over a thousand rounds and two hundred scene changes, played in a process of its own that draws as the
 /// game does; and the growth from the first tenth on.
-void MemoryOverASession(benchmark::State& state) {
+void MemoryOverLongPlay(benchmark::State& state) {
     for (auto _ : state) {
-        Child session({Beside("blackjack-benchmarks"), std::string(PlaySessionOption)});
-        const std::string answer = session.ReadLine();
-        if (answer.empty()) return state.SkipWithError("the session ended early");
+        Child play({Beside("blackjack-benchmarks"), std::string(LongPlayOption)});
+        const std::string answer = play.ReadLine();
+        if (answer.empty()) return state.SkipWithError("the long play ended early");
         const json figures = json::parse(answer);
         if (figures.contains("error")) return state.SkipWithError(figures["error"].get<std::string>().c_str());
         for (const auto& [name, value] : figures.items()) state.counters[name] = value.get<double>();
     }
 }
-BENCHMARK(MemoryOverASession)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryOverLongPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Bench

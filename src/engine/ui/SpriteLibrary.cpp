@@ -82,10 +82,10 @@ bool SpriteLibrary::LoadGathered() {
             pictures[index] = graphics.ReadPicture(FileOf(wanted[index]));
     };
     const size_t decoders = std::min({wanted.size(), MostDecodingThreads, size_t{std::thread::hardware_concurrency()}});
-    std::vector<std::jthread> helpers;
-    for (size_t helper = 1; helper < decoders; ++helper) helpers.emplace_back(decode);
+    std::vector<std::jthread> others;
+    for (size_t other = 1; other < decoders; ++other) others.emplace_back(decode);
     decode();
-    helpers.clear();
+    others.clear();
 
     for (size_t index = 0; index < wanted.size(); ++index) Load(wanted[index], std::move(pictures[index]));
     wanted.clear();
