@@ -7,6 +7,7 @@
 
 #include "LongPlay.h"
 #include "Measure.h"
+#include "SdlReference.h"
 #include "VirtualScreen.h"
 
 namespace Bench {
@@ -62,13 +63,6 @@ double UntilFirstPicture(VirtualScreen& screen, std::unique_ptr<Child>& started,
     return -1;
 }
 
-double Distance(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    if (a.size() != b.size() || a.empty()) return 1e9;
-    double sum = 0;
-    for (size_t index = 0; index < a.size(); ++index) sum += std::abs(int{a[index]} - int{b[index]});
-    return sum / static_cast<double>(a.size());
-}
-
 /// Exec to first picture, of the game and of an empty SDL window, in turns.
 void FirstPicture(benchmark::State& state) {
     VirtualScreen screen;
@@ -89,52 +83,32 @@ void FirstPicture(benchmark::State& state) {
 }
 BENCHMARK(FirstPicture)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-/// Starts the game, clicks the lobby's shop button once `delay` seconds after the start if it is to `click`, and
-/// samples the window three seconds later, when the lobby or the shop has long finished opening.
-std::vector<uint8_t> AfterAClickAt(VirtualScreen& screen, const Home& home, Engine::Vec2 shop, double delay,
-                                   bool click = true) {
-    const Clock::time_point start = Clock::now();
-    Child game({Beside("blackjack")}, home.Environment(screen));
-    std::optional<unsigned long> window;
-    while (!(window = screen.Find("Blackjack")) && MillisecondsSince(start) < 10'000) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (!window) return {};
-    std::this_thread::sleep_until(start + std::chrono::duration<double>(delay));
-    if (click) screen.Click(*window, static_cast<int>(shop.x), static_cast<int>(shop.y));
-    std::this_thread::sleep_until(start + std::chrono::duration<double>(delay + 3));
-    return screen.Sample(*window);
-}
-
-/// The earliest of a few moments after the start at which a click on the lobby's shop button opens the shop.
+/// Seconds from the start of the engine until a control in the lobby would take a tap, on the real clock, every frame
+/// drawn; the process's own start comes before it, and is in FirstPicture. The lobby's first control is the close
+/// cross of the offer that greets it once a run.
 void LobbyPlayable(benchmark::State& state) {
-    VirtualScreen screen;
-    if (!screen.IsOpen()) return state.SkipWithError("Xvfb does not start");
-    const Home home;
-    Engine::Vec2 shop;
-    {
-        const std::unique_ptr<Drive::Driver> driver = InTheLobby();
-        const Engine::App& app = driver->Game.App;
-        shop = app.Screen.CanvasToPixels()(app.Scenes.Root().Find("Shop")->WorldPosition());
-    }
-    const std::vector<double> delays{0.5, 0.75, 1, 1.25, 1.5, 2};
-    double earliest = -1;
-    bool at1_5 = false;
+    std::vector<std::string> sets = ReturningPlayer();
+    std::erase(sets, "PopupAtStartShowed=1");
+    std::vector<double> playable;
     for (auto _ : state) {
-        const std::vector<uint8_t> lobby = AfterAClickAt(screen, home, shop, 4, false);
-        const std::vector<uint8_t> inShop = AfterAClickAt(screen, home, shop, 4);
-        if (Distance(lobby, inShop) < 10) return state.SkipWithError("the shop does not open at all");
-        for (const double delay : delays) {
-            const std::vector<uint8_t> seen = AfterAClickAt(screen, home, shop, delay);
-            const bool opened = Distance(seen, inShop) < Distance(seen, lobby);
-            if (opened && earliest < 0) earliest = delay;
-            if (delay == 1.5) at1_5 = opened;
+        const Clock::time_point start = Clock::now();
+        Drive::Driver driver({.Sets = sets});
+        Drive::Simulation& game = driver.Game;
+        for (Clock::time_point previous = start; MillisecondsSince(start) < 20'000;) {
+            const Clock::time_point now = Clock::now();
+            const double seconds = std::chrono::duration<double>(now - std::exchange(previous, now)).count();
+            game.Clock.Advance(seconds);
+            game.App.Frame(seconds);
+            if (game.App.Draw()) FinishDrawing();
+            if (game.App.Scenes.ActiveName() == "Menu" && !game.Controls().empty()) {
+                playable.push_back(MillisecondsSince(start) / 1000);
+                break;
+            }
         }
     }
-    state.counters["earliest_s"] = earliest;
-    state.counters["playable_at_1.5s"] = at1_5 ? 1 : 0;
+    state.counters["playable_s"] = Median(playable);
 }
-BENCHMARK(LobbyPlayable)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LobbyPlayable)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// Processor seconds that the game uses in `seconds` of wall time.
 double ProcessorUse(const Child& game, double seconds) {

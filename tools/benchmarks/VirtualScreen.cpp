@@ -71,12 +71,6 @@ bool VirtualScreen::HasPicture(unsigned long window) {
     return std::ranges::any_of(samples, [](uint8_t channel) { return channel != 0; });
 }
 
-void VirtualScreen::Click(unsigned long window, int x, int y) {
-    Child({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click",
-           "1"})
-        .Wait();
-}
-
 void VirtualScreen::Hide(unsigned long window) {
     XUnmapWindow(display, window);
     XSync(display, False);
