@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "platform/Log.h"
 #include "platform/StartupError.h"
@@ -31,9 +32,21 @@ void Premultiply(Pixel& pixel) {
     }
 }
 
+/// Decoded pictures are megabytes each and live only until they are textures. Given mappings of their own, each
+/// goes back to the system when it is freed, rather than leaving the heap fragmented and the process ever larger.
+void KeepLargeBlocksApart() {
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
+
 }  // namespace
 
+SdlGraphics::SdlGraphics() {
+    KeepLargeBlocksApart();
+}
+
 SdlGraphics::SdlGraphics(SdlWindow& window) {
+    KeepLargeBlocksApart();
     Attach(window);
 }
 
