@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "platform/Log.h"
 #include "platform/StartupError.h"
@@ -31,9 +32,21 @@ void Premultiply(Pixel& pixel) {
     }
 }
 
+/// Decoded pictures are megabytes each and live only until they are textures. Given mappings of their own, each
+/// goes back to the system when it is freed, rather than leaving the heap fragmented and the process ever larger.
+void KeepLargeBlocksApart() {
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
+
 }  // namespace
 
+SdlGraphics::SdlGraphics() {
+    KeepLargeBlocksApart();
+}
+
 SdlGraphics::SdlGraphics(SdlWindow& window) {
+    KeepLargeBlocksApart();
     Attach(window);
 }
 
@@ -60,6 +73,9 @@ SDL_Renderer* SdlGraphics::Renderer() {
 }
 
 std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem::path& file) {
+    // The decoders are readied once, before any two threads could race to do it.
+    static const bool ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+    static_cast<void>(ready);
     Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (surface && surface->format->format != PixelFormat) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));

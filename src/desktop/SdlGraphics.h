@@ -16,7 +16,7 @@ public:
     /// Draws to `window`. Throws Platform::StartupError if it cannot.
     explicit SdlGraphics(SdlWindow& window);
     /// Draws to no screen, and starts SDL only if it is ever asked to.
-    SdlGraphics() = default;
+    SdlGraphics();
     ~SdlGraphics() override;
 
     std::optional<Platform::Picture> ReadPicture(const std::filesystem::path& file) override;

@@ -128,7 +128,21 @@ void App::Resize(Vec2 screenSize) {
 }
 
 void App::Compose(Platform::DrawList& frame) {
-    Stage(Stage::For::Drawing).Paint(frame);
+    const Stage stage(Stage::For::Drawing);
+    // What a new screen shows is gathered first and loaded at once, then painted again with all of it.
+    Sprites.StartGathering(frameCount);
+    stage.Paint(frame);
+    if (Sprites.LoadGathered()) stage.Paint(frame);
+
+    // A scene's art goes with it, once the next has shown what it keeps; a screen's once it has been out of
+    // sight for a while.
+    if (Scenes.ActiveName() != paintedScene) {
+        paintedScene = Scenes.ActiveName();
+        Sprites.ReleaseUnusedBefore(frameCount);
+    } else if (frameCount >= lastSweep + FramesUntilUnused) {
+        lastSweep = frameCount;
+        Sprites.ReleaseUnusedBefore(frameCount - FramesUntilUnused);
+    }
 }
 
 bool App::Draw(bool evenIfUnchanged) {

@@ -98,6 +98,10 @@ private:
     uint64_t frameCount = 0;
     bool paused = false, quitRequested = false;
     std::vector<Platform::Store*> storesToFlush;
+    /// Art unseen for this long, ten seconds of play, is let go.
+    static constexpr uint64_t FramesUntilUnused = 600;
+    std::string paintedScene;
+    uint64_t lastSweep = 0;
     Platform::DrawList shown, composed;
 };
 

@@ -54,7 +54,8 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    /// Decodes a PNG or JPEG file; nothing if it is not a picture.
+    /// Decodes a PNG or JPEG file; nothing if it is not a picture. Several threads may decode at once; all else
+    /// is asked on the engine's thread.
     virtual std::optional<Picture> ReadPicture(const std::filesystem::path& file) = 0;
 
     virtual TextureId CreateTexture(const Picture& picture) = 0;

@@ -16,6 +16,8 @@ struct SpriteRecord {
         float density = 1;
         Platform::TextureId colour = 0, grey = 0;
         bool unreadable = false;
+        /// The frame in which it was last asked for.
+        uint64_t lastUsed = 0;
     };
 
     struct Borders {

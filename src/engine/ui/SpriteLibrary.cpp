@@ -1,6 +1,8 @@
 #include "engine/ui/SpriteLibrary.h"
 
+#include <atomic>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/App.h"
 #include "engine/core/DataFile.h"
@@ -11,6 +13,9 @@ namespace {
 
 /// A picture enlarged by this much still looks sharp, and spares loading one four times the size.
 constexpr float ToleratedEnlargement = 1.1f;
+
+/// Enough to decode a screen's pictures in a few milliseconds, few enough to leave the machine to others.
+constexpr size_t MostDecodingThreads = 8;
 
 void Desaturate(Platform::Picture& picture) {
     for (Platform::Pixel& pixel : picture.pixels) {
@@ -54,17 +59,63 @@ Platform::TextureId SpriteLibrary::Texture(Sprite sprite, float pixelsPerUnit, b
         return candidate.density * ToleratedEnlargement >= pixelsPerUnit;
     });
     Platform::TextureId& texture = grey ? rendering.grey : rendering.colour;
+    rendering.lastUsed = now;
     if (texture || rendering.unreadable) return texture;
 
-    const auto file = folder / fmt::format("{}@{:g}x.png", sprite.Name(), rendering.density);
-    std::optional<Platform::Picture> picture = graphics.ReadPicture(file);
-    if (!picture) {
-        Platform::Log::Error("Cannot read the picture {}", file.string());
+    const Wanted picture{&rendering, sprite.record->name, grey};
+    if (!gathering) return Load(picture, graphics.ReadPicture(FileOf(picture)));
+    const auto same = [&](const Wanted& other) { return other.rendering == &rendering && other.grey == grey; };
+    if (std::ranges::none_of(wanted, same)) wanted.push_back(picture);
+    return 0;
+}
+
+bool SpriteLibrary::LoadGathered() {
+    gathering = false;
+    if (wanted.empty()) return false;
+
+    // Decoding is most of a new screen's first frame; the pictures are independent, so they are decoded side by
+    // side, and only made into textures on this thread.
+    std::vector<std::optional<Platform::Picture>> pictures(wanted.size());
+    std::atomic<size_t> next = 0;
+    const auto decode = [&] {
+        for (size_t index; (index = next++) < wanted.size();)
+            pictures[index] = graphics.ReadPicture(FileOf(wanted[index]));
+    };
+    const size_t decoders = std::min({wanted.size(), MostDecodingThreads, size_t{std::thread::hardware_concurrency()}});
+    std::vector<std::jthread> others;
+    for (size_t other = 1; other < decoders; ++other) others.emplace_back(decode);
+    decode();
+    others.clear();
+
+    for (size_t index = 0; index < wanted.size(); ++index) Load(wanted[index], std::move(pictures[index]));
+    wanted.clear();
+    return true;
+}
+
+std::filesystem::path SpriteLibrary::FileOf(const Wanted& picture) const {
+    return folder / fmt::format("{}@{:g}x.png", picture.name, picture.rendering->density);
+}
+
+Platform::TextureId SpriteLibrary::Load(const Wanted& picture, std::optional<Platform::Picture> decoded) {
+    SpriteRecord::Rendering& rendering = *picture.rendering;
+    if (!decoded) {
+        Platform::Log::Error("Cannot read the picture {}", FileOf(picture).string());
         rendering.unreadable = true;
         return 0;
     }
-    if (grey) Desaturate(*picture);
-    return texture = graphics.CreateTexture(*picture);
+    if (picture.grey) Desaturate(*decoded);
+    return (picture.grey ? rendering.grey : rendering.colour) = graphics.CreateTexture(*decoded);
+}
+
+void SpriteLibrary::ReleaseUnusedBefore(uint64_t frame) {
+    for (auto& [name, record] : records) {
+        for (auto& rendering : record.renderings) {
+            if (rendering.lastUsed >= frame) continue;
+            for (Platform::TextureId* texture : {&rendering.colour, &rendering.grey}) {
+                if (*texture) graphics.DestroyTexture(std::exchange(*texture, 0));
+            }
+        }
+    }
 }
 
 void SpriteLibrary::ReleaseTextures() {

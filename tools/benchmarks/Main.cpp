@@ -1,0 +1,12 @@
+#include <benchmark/benchmark.h>
+
+#include "LongPlay.h"
+
+int main(int argumentCount, char** arguments) {
+    if (argumentCount == 2 && arguments[1] == Bench::LongPlayOption) return Bench::PlayLong();
+    benchmark::Initialize(&argumentCount, arguments);
+    if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
