@@ -31,6 +31,7 @@ using namespace Game;
 constexpr int64_t FlatBet = 100;
 /// Longer than any round could take, even with every popup that may come.
 constexpr double LongestRound = 600;
+constexpr int ShownStrange = 5;
 
 std::string Setting(const char* name, std::string fallback) {
     const char* value = std::getenv(name);
@@ -46,6 +47,7 @@ T Number(const char* name, T fallback) {
 /// The upper tail of the chi-square distribution, by the Wilson-Hilferty cube root; close enough for the
 /// hundreds of degrees of freedom here.
 double ChiSquareTail(double chiSquare, double degrees) {
+    if (degrees <= 0) return 1;
     const double spread = 2 / (9 * degrees);
     const double z = (std::cbrt(chiSquare / degrees) - (1 - spread)) / std::sqrt(spread);
     return 0.5 * std::erfc(z / std::sqrt(2.0));
@@ -73,6 +75,8 @@ public:
             Note(*gone, ShoeSize() - seen.size());
         } else if (now.size() < seen.size()) {
             ++unseen;
+        } else {
+            EndShoe();
         }
         // A refill takes with it the draw that set it off, which is therefore never counted; no depth is ever
         // counted for part of the shoes only by how the play went.
@@ -81,12 +85,16 @@ public:
 
     size_t ShoeSize() const { return static_cast<size_t>(shoe.NumberOfDecks) * CardsInDeck; }
 
-    /// Every one of the 52 cards as often as the others.
+    /// Every one of the 52 cards as often as the others. Each shoe deals most of a fixed set of cards, with fewer
+    /// ups and downs than independent draws would have: the chi-square is scaled up by how much fewer.
     std::pair<double, int> ByCard() const {
         const double expected = static_cast<double>(draws) / static_cast<double>(cards.size());
         double chiSquare = 0;
         for (const int64_t count : cards) chiSquare += std::pow(static_cast<double>(count) - expected, 2) / expected;
-        return {chiSquare, static_cast<int>(cards.size()) - 1};
+        const auto size = static_cast<double>(ShoeSize()), current = static_cast<double>(inShoe);
+        const double withoutReplacement =
+            (spread + current * (size - current) / (size - 1)) / static_cast<double>(draws);
+        return {chiSquare / withoutReplacement, static_cast<int>(cards.size()) - 1};
     }
 
     /// Every rank as often as the others at each depth of the shoe.
@@ -111,13 +119,22 @@ public:
 private:
     void Note(const CardScriptable* card, size_t depth) {
         ++draws;
+        ++inShoe;
         ++cards[cardIndex.at(card)];
         auto& counts = atDepth[depth];
         counts.resize(ranks.size());
         ++counts[rankOf.at(card)];
     }
 
+    /// The finite-population factor of each shoe, weighted by its draws: n (N - n) / (N - 1).
+    void EndShoe() {
+        const auto size = static_cast<double>(ShoeSize()), dealt = static_cast<double>(std::exchange(inShoe, 0));
+        spread += dealt * (size - dealt) / (size - 1);
+    }
+
     const DealerShoe& shoe;
+    int64_t inShoe = 0;
+    double spread = 0;
     std::vector<const CardScriptable*> seen;
     std::map<std::string, int> ranks;
     std::map<const CardScriptable*, int> rankOf, cardIndex;
@@ -141,6 +158,7 @@ public:
             Frame();
             shoe->Look();
             if (Betting()) roundTime = 0;
+            if (Manager<Dealer>().Phase() == RoundPhase::Results && !dealt) dealt = driver.State()["table"].dump();
             if ((roundTime += step) > LongestRound) {
                 throw std::runtime_error("a round stands still at " + driver.State().dump());
             }
@@ -215,13 +233,18 @@ private:
         const int64_t wealth = Wealth();
         if (before) {
             const double result = static_cast<double>(wealth - *before) / FlatBet;
-            // A round moves whole half bets, from four bets lost to four won (a split and doubled pair).
-            if (std::abs(result) > 4 || std::fmod(result * 2, 1) != 0) ++strange;
+            // A round moves whole half bets: at worst a split pair, both doubled, loses four; at best two split aces,
+            // each doubled on its lone card and then made a blackjack, win six.
+            if (result < -4 || result > 6 || std::fmod(result * 2, 1) != 0) {
+                if (++strange <= ShownStrange)
+                    fmt::print(stderr, "A round moved {} bets: {}\n", result, dealt.value_or(""));
+            }
             total += result;
             squares += result * result;
             ++finished;
         }
         before = wealth;
+        dealt.reset();
         if (SaveSystem::Instance->Hints < 1000) SaveSystem::Instance->Hints = 1'000'000'000;
     }
 
@@ -249,6 +272,8 @@ private:
     double step;
     Player* seat = nullptr;
     std::optional<int64_t> before;
+    /// The table as the last round's results came.
+    std::optional<std::string> dealt;
 };
 
 void HouseEdgeByTheHints(benchmark::State& state) {

@@ -10,6 +10,8 @@ import sys
 
 def chi_square_tail(chi_square, degrees):
     """The upper tail, by the Wilson-Hilferty cube root, as the benchmark itself reckons it."""
+    if degrees <= 0:
+        return 1
     spread = 2 / (9 * degrees)
     z = ((chi_square / degrees) ** (1 / 3) - (1 - spread)) / math.sqrt(spread)
     return 0.5 * math.erfc(z / math.sqrt(2))
