@@ -78,8 +78,8 @@ public:
         } else {
             EndShoe();
         }
-        // A refill takes with it the draw that set it off, which is therefore never counted; no depth is ever
-        // counted for part of the shoes only by how the play went.
+        // A refill takes with it the draw that set it off, which is therefore never counted. So every depth that is
+        // counted is reached in every shoe, whatever the play.
         seen = now;
     }
 
