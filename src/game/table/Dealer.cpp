@@ -204,6 +204,7 @@ Routine Dealer::NewRound() {
     StartRound();
     if (Table::IsMultiplayer()) Start(Get<Table>()->MaySpawnNewBotAfterTime());
     ++SaveSystem::Instance->HandsCountRateUs;
+    SaveSystem::Instance->Save();
     Get<RateUsManager>()->ShowPopup();
     Get<Tutorial>()->Report(Tutorial::Moment::GameEnded);
 }
