@@ -338,10 +338,13 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<Player, int>>& info) 
     return fmt::format("{}{}", names.at(static_cast<size_t>(std::get<0>(info.param))), std::get<1>(info.param));
 }
 
+/// BLACKJACK_GAME_MONKEY_SEEDS=100 makes a longer run, and BLACKJACK_GAME_MONKEY_FIRST_SEED another one.
+testing::internal::ParamGenerator<int> Seeds() {
+    const int first = NumberFromEnvironment("BLACKJACK_GAME_MONKEY_FIRST_SEED", 1);
+    return testing::Range(first, first + NumberFromEnvironment("BLACKJACK_GAME_MONKEY_SEEDS", 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(GameMonkey, EverySave,
-                         testing::Combine(testing::Values(Player::New, Player::Rich, Player::Broke),
-                                          testing::Range(1,
-                                                         1 + NumberFromEnvironment("BLACKJACK_GAME_MONKEY_SEEDS", 1))),
-                         NameOf);
+                         testing::Combine(testing::Values(Player::New, Player::Rich, Player::Broke), Seeds()), NameOf);
 
 }  // namespace
