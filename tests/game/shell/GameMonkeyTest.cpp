@@ -307,12 +307,19 @@ protected:
     std::optional<Drive::Driver> driver;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitisers slow the game some sevenfold.
+constexpr int DefaultEvents = 600;
+#else
+constexpr int DefaultEvents = 2'000;
+#endif
+
 class EverySave : public GameMonkey, public testing::WithParamInterface<std::tuple<Player, int>> {};
 
 TEST_P(EverySave, KeepsTheGameGoingAndItsSaveTrue) {
     const auto [player, seed] = GetParam();
     Begin(player, seed);
-    const std::string problem = Play(NumberFromEnvironment("BLACKJACK_MONKEY_EVENTS", 2'000));
+    const std::string problem = Play(NumberFromEnvironment("BLACKJACK_MONKEY_EVENTS", DefaultEvents));
     if (!problem.empty()) FAIL() << problem << "\nThis replays it:\n" << Replay();
 }
 
