@@ -1,4 +1,7 @@
+#include <numeric>
+
 #include "platform/StartupError.h"
+#include "support/Files.h"
 #include "support/Process.h"
 #include "support/TableTest.h"
 
@@ -49,11 +52,34 @@ TEST(Driver, TheSameSeedAndInputGiveTheSameGame) {
     EXPECT_NE(play("7"), play("8"));
 }
 
-TEST(Driver, RefusesBadCommandsAndOptions) {
+TEST(Driver, ResizesTheWindowOfARunningGame) {
+    const TemporaryFolder folder;
+    const fs::path picture = folder.Path() / "table.png";
     const Transcript run =
-        RunDriver({}, "fly\nwait\nwait -1\nwait nan\ntap Hit\ntap\ntouch 1\ncards 12\ntype x\n\xff\n");
+        RunDriver({"--set", "Table=0"},
+                  fmt::format("resize 2340 1080\nshot {}\ntap Pause\nwait 1\ncontrols\n", picture.string()));
+    ASSERT_EQ(run.answers.size(), 5u);
+    for (const json& answer : run.answers) EXPECT_EQ(answer["ok"], true) << answer;
+
+    // A PNG gives its width and height, big-endian, from its 16th byte.
+    const std::string png = ReadFile(picture);
+    ASSERT_GE(png.size(), 24u);
+    const auto side = [&](size_t at) {
+        return std::accumulate(png.begin() + at, png.begin() + at + 4, 0,
+                               [](int sum, char byte) { return sum * 256 + static_cast<unsigned char>(byte); });
+    };
+    EXPECT_EQ(side(16), 2340);
+    EXPECT_EQ(side(20), 1080);
+    // The finger follows the new layout: the pause menu opened.
+    EXPECT_THAT(run.answers[4]["controls"], testing::Contains("Leave"));
+}
+
+TEST(Driver, RefusesBadCommandsAndOptions) {
+    const Transcript run = RunDriver({},
+                                     "fly\nwait\nwait -1\nwait nan\ntap Hit\ntap\ntouch 1\ncards 12\ntype x\n\xff\n"
+                                     "resize 1024\nresize 15 768\nresize 1024.5 768\n");
     EXPECT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.answers.size(), 10u);
+    ASSERT_EQ(run.answers.size(), 13u);
     for (const json& answer : run.answers) EXPECT_TRUE(answer["ok"] == false && answer["error"].is_string()) << answer;
 
     for (const char* assignment : {"Nonsense=1", "Sound=maybe", "Payer=3000000000", "Table=6", "Hints"}) {

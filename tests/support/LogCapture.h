@@ -24,6 +24,12 @@ public:
 
     int Count(Level level) const { return static_cast<int>(std::ranges::count(lines, level, &Line::level)); }
 
+    /// The text of the first line at that level, or an empty one.
+    std::string First(Level level) const {
+        const auto line = std::ranges::find(lines, level, &Line::level);
+        return line == lines.end() ? std::string() : line->text;
+    }
+
     /// Whether `part` occurs in any line.
     bool Contains(std::string_view part) const {
         return std::ranges::any_of(lines, [&](const Line& line) { return line.text.find(part) != std::string::npos; });

@@ -24,6 +24,7 @@ using Engine::Require;
 using nlohmann::json;
 
 constexpr double LongestWait = 1e6, LongestClockJump = 3e9, FarthestPixel = 1e6;
+constexpr int SmallestSide = 16, LargestSide = 8192;
 
 std::unique_ptr<Platform::Store> OpenStore(const std::filesystem::path& folder, const char* file) {
     if (folder.empty()) return std::make_unique<Standins::MemoryStore>();
@@ -178,6 +179,15 @@ void Driver::Run(std::string_view command, std::string_view rest, json& answer) 
         Game.Drag(Pixel(at[0], at[1]), Pixel(at[2], at[3]));
     } else if (command == "type") {
         Require(Game.Type(std::string(rest)), "no text field has the focus");
+    } else if (command == "resize") {
+        const std::vector<std::string_view> sides = Words(rest);
+        Require(sides.size() == 2, "expected a width and a height");
+        const auto side = [](std::string_view digits) {
+            return static_cast<float>(Parse<int>(digits, SmallestSide, LargestSide));
+        };
+        // As a window does: its new size reaches the game between its events and the next frame.
+        Game.App.Resize({side(sides[0]), side(sides[1])});
+        Game.Frame();
     } else if (command == "back") {
         Game.Back();
     } else if (command == "pause" || command == "resume") {

@@ -206,10 +206,16 @@ Routine Dealer::NewRound() {
     Start(ShowInterstitialAfterTime());
     CountFinishedRound();
     if (Get<DealerShoe>()->NeedsReshuffle()) Get<DealerShoe>()->NewPackOfCards();
+    // Only the player's own rounds count towards the rating prompt, and a round that bots play alone saves nothing.
+    const bool played =
+        std::ranges::any_of(ListOfPlayersOnTableRound, [](const Ref<Player>& seat) { return !seat->Bot; });
 
     StartRound();
     if (Table::IsMultiplayer()) Start(Get<Table>()->MaySpawnNewBotAfterTime());
-    ++SaveSystem::Instance->HandsCountRateUs;
+    if (played) {
+        ++SaveSystem::Instance->HandsCountRateUs;
+        SaveSystem::Instance->Save();
+    }
     Get<RateUsManager>()->ShowPopup();
     Get<Tutorial>()->Report(Tutorial::Moment::GameEnded);
 }

@@ -69,6 +69,13 @@ TEST_F(RateUs, WithoutTrustedTimeNothingIsAskedOrCounted) {
     EXPECT_EQ(Saved("BlackjackCountRateUs"), 1);
 }
 
+TEST_F(RateUs, EveryRoundIsCountedInTheSaveAtOnce) {
+    Open();
+    PlayARound();
+    PlayARound();
+    EXPECT_EQ(Saved("HandsCountRateUs"), 2);
+}
+
 TEST_F(RateUs, LaterClosesItAndTheHourRunsFromTheAnswer) {
     Open({"BlackjackCountRateUs=1", "RateUs=0"});
     PlayARound();

@@ -1,4 +1,5 @@
 #include "game/table/Table.h"
+#include "support/Environment.h"
 #include "support/LogCapture.h"
 #include "support/TableTest.h"
 
@@ -209,8 +210,7 @@ TEST_P(Monkey, EveryChangeOfTheBalanceIsExplainedByTheCards) {
 
 /// BLACKJACK_MONKEY_SEEDS=100 makes a longer run.
 int Seeds() {
-    const char* wanted = std::getenv("BLACKJACK_MONKEY_SEEDS");
-    return wanted ? std::atoi(wanted) : 3;
+    return Testing::NumberFromEnvironment("BLACKJACK_MONKEY_SEEDS", 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, Monkey, testing::Combine(testing::Range(0, 6), testing::Range(1, 1 + Seeds())));
