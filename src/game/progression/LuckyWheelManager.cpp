@@ -183,6 +183,9 @@ void LuckyWheelManager::SpinWheel(LuckyWheel& wheel) {
     const int segment = ReturnIndexOfWinningField(r, sums);
     const bool vip = wheel.PaysVip(segment);
     unsettled = Unsettled{.kind = wheel.Type(), .segment = segment, .vip = vip};
+    // What the spin costs and what it wins go into the same save, so that no end of the game keeps one alone.
+    RestartTimer(wheel.Type());
+    LuckyWheel::PayOut(wheel.Type(), segment, vip);
     WheelSpiningAnimation(GetAngleOfRotation(segment), segment, vip);
 }
 
@@ -206,17 +209,15 @@ void LuckyWheelManager::WheelSpiningAnimation(float Angle, int indexOfPrize, boo
     SetSpinListener({});
 }
 
-void LuckyWheelManager::RestartTimer() {
-    if (!unsettled || std::exchange(unsettled->timerRestarted, true) || !WorldTime::Instance) return;
-    if (unsettled->kind == LuckyWheel::Kind::Bronze) WorldTime::Instance->GetLuckyWheelResetDate();
-    if (unsettled->kind == LuckyWheel::Kind::Silver) WorldTime::Instance->GetLuckySilverResetDate();
+void LuckyWheelManager::RestartTimer(LuckyWheel::Kind kind) {
+    if (!WorldTime::Instance) return;
+    if (kind == LuckyWheel::Kind::Bronze) WorldTime::Instance->GetLuckyWheelResetDate();
+    if (kind == LuckyWheel::Kind::Silver) WorldTime::Instance->GetLuckySilverResetDate();
 }
 
 void LuckyWheelManager::Settle() {
     if (!unsettled) return;
-    RestartTimer();
-    const Unsettled spin = *std::exchange(unsettled, std::nullopt);
-    LuckyWheel::PayOut(spin.kind, spin.segment, spin.vip, &Owner());
+    LuckyWheel::ShowPayOut(std::exchange(unsettled, std::nullopt)->vip, &Owner());
 }
 
 void LuckyWheelManager::PrizeLanded() {
