@@ -32,30 +32,7 @@ int64_t Wealth(const json& saved) {
 struct SaveOnDisk {
     std::string integrity;
     json saved = json::object();
-    /// The kill came between the first and the last page of a write.
-    bool cutMidWrite = false;
 };
-
-uint32_t BigEndian(const std::string& bytes, size_t at) {
-    uint32_t number = 0;
-    for (size_t k = 0; k < 4; ++k) number = number << 8 | static_cast<uint8_t>(bytes[at + k]);
-    return number;
-}
-
-/// Whether the log ends in pages of a transaction that never committed, or in a page half written.
-bool EndsMidWrite(const std::string& log) {
-    constexpr size_t Header = 32, FrameHeader = 24;
-    if (log.size() < Header) return !log.empty();
-    const size_t frame = FrameHeader + BigEndian(log, 8);
-    bool pending = false;
-    size_t at = Header;
-    for (; at + frame <= log.size(); at += frame) {
-        // Frames salted otherwise are left over from before the log last began again.
-        if (log.compare(at + 8, 8, log, 16, 8) != 0) return pending;
-        pending = BigEndian(log, at + 4) == 0;
-    }
-    return pending || at != log.size();
-}
 
 SaveOnDisk Inspect(const fs::path& folder) {
     const TemporaryFolder copy;
@@ -65,7 +42,6 @@ SaveOnDisk Inspect(const fs::path& folder) {
         }
     }
     SaveOnDisk found;
-    found.cutMidWrite = EndsMidWrite(ReadFile(copy.Path() / "save.db-wal"));
     sqlite3* database = nullptr;
     sqlite3_open_v2((copy.Path() / "save.db").c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(database, sqlite3_close);
@@ -80,7 +56,7 @@ SaveOnDisk Inspect(const fs::path& folder) {
         return bytes ? std::string(reinterpret_cast<const char*>(bytes)) : std::string();
     };
     each("PRAGMA integrity_check", [&](sqlite3_stmt* row) { found.integrity += text(row, 0); });
-    each("SELECT key, value FROM entries WHERE type = 'int64'",
+    each("SELECT key, value FROM entries WHERE type IN ('int64', 'int32')",
          [&](sqlite3_stmt* row) { found.saved[text(row, 0)] = sqlite3_column_int64(row, 1); });
     return found;
 }
@@ -98,7 +74,7 @@ bool AwaitWriting(pid_t process) {
     return false;
 }
 
-/// A few minutes of play from the lobby: rounds at a table, leaving it, the shop and the lucky wheel, in an order and
+/// Two minutes of play from the lobby: rounds at a table, leaving it, the shop and the lucky wheel, in an order and
 /// with choices of the seed's. The state follows every step, so that a run's answers tell where it was.
 std::string PlayFrom(uint32_t seed) {
     std::mt19937 whim(seed);
@@ -111,9 +87,12 @@ std::string PlayFrom(uint32_t seed) {
         steps.push_back(fmt::format("tap Table{}", whim() % 2));
         steps.push_back("wait 3");
         for (int round = 0; round < 2; ++round) {
-            for (uint32_t chip = 0; chip <= whim() % 3; ++chip)
-                steps.push_back(pick({"tap Chip0", "tap Chip1", "tap Chip2"}));
-            steps.insert(steps.end(), {"wait 0.5", "tap Deal", "wait 1.5", "wait 1.5"});
+            for (uint32_t chip = 0; chip <= whim() % 3; ++chip) {
+                steps.insert(steps.end(), {pick({"tap Chip0", "tap Chip1", "tap Chip2"}), "wait 1"});
+            }
+            // Minimised, the game credits the balance with what leaving would pay, and takes it back on resuming.
+            if (whim() % 2) steps.insert(steps.end(), {"pause", "resume"});
+            steps.insert(steps.end(), {"tap Deal", "wait 1.5", "wait 1.5"});
             if (whim() % 2) steps.insert(steps.end(), {"tap Hit", "wait 1"});
             steps.insert(steps.end(), {"tap Stand", "wait 1", "wait 1", "wait 1", "wait 1", "wait 1"});
         }
@@ -162,8 +141,8 @@ TEST_F(KilledGame, KeepsAWholeSaveAndEveryChip) {
     std::mt19937 chance(20'260'302);
     const TemporaryFolder work;
     const fs::path folder = work.Path() / "save";
-    int cutMidWrite = 0, inSave = 0;
-    const int64_t atFirst = Wealth(Inspect(pristine.Path()).saved);
+    int inSave = 0;
+    const json pristineSave = Inspect(pristine.Path()).saved;
     std::vector<json> reference;
     Clock::duration length{};
 
@@ -196,16 +175,24 @@ TEST_F(KilledGame, KeepsAWholeSaveAndEveryChip) {
         ASSERT_TRUE(std::equal(answers.begin(), answers.end(), reference.begin()));
 
         // The kill came between the last state answered and the next one.
-        int64_t before = atFirst, after = -1;
-        for (size_t k = 0; k < reference.size() && after < 0; ++k) {
-            if (!reference[k].contains("saved")) continue;
-            (k < answers.size() ? before : after) = Wealth(reference[k]["saved"]);
+        json before = pristineSave, after;
+        for (size_t k = 0; k < reference.size() && after.is_null(); ++k) {
+            if (reference[k].contains("saved")) (k < answers.size() ? before : after) = reference[k]["saved"];
         }
+        if (after.is_null()) after = before;
         const SaveOnDisk save = Inspect(folder);
-        cutMidWrite += save.cutMidWrite;
         ASSERT_EQ(save.integrity, "ok");
         const int64_t wealth = Wealth(save.saved);
-        ASSERT_THAT(wealth, testing::AnyOf(before, after)) << "after " << answers.size() << " answers";
+        EXPECT_THAT(wealth, testing::AnyOf(Wealth(before), Wealth(after))) << "after " << answers.size() << " answers";
+        // A spin that was paid for has paid its prize.
+        const auto spins = [](const json& saved) {
+            return std::tuple(saved.value("resetLuckyWheelTicks", int64_t{0}),
+                              saved.value("GoldWheelFreeSpin", int64_t{0}));
+        };
+        const auto prizes = [](const json& saved) { return Wealth(saved) + saved.value("VipPoints", int64_t{0}); };
+        if (spins(save.saved) != spins(before)) {
+            EXPECT_NE(prizes(save.saved), prizes(before)) << "after " << answers.size() << " answers";
+        }
 
         Process again(DriverOn(folder), "wait 5\nstate\ncontrols\n");
         ASSERT_EQ(again.Wait(), 0) << again.Errors();
@@ -218,9 +205,7 @@ TEST_F(KilledGame, KeepsAWholeSaveAndEveryChip) {
         EXPECT_THAT(again.Errors(), testing::Not(testing::HasSubstr("unreadable")));
     }
     RecordProperty("KilledInASave", inSave);
-    RecordProperty("KilledMidTransaction", cutMidWrite);
-    std::cout << kills << " kills, " << inSave << " of them in a write or sync of the save, " << cutMidWrite
-              << " leaving a transaction unfinished\n";
+    std::cout << kills << " kills, " << inSave << " of them in a write or sync of the save\n";
 }
 
 }  // namespace

@@ -517,7 +517,8 @@ void LuckyWheelManager::SetHoursLeftText() {
             if (pulse) pulse->StopAnimation();
         }
     }
-    if (currentWheel == 2) return spinLabel();
+    // The timer restarts as the wheel starts to spin, but its countdown shows once the prize has landed.
+    if (currentWheel == 2 || HasPrizeInTheAir()) return spinLabel();
     const UtcTicks moment = currentWheel == 0 ? save.resetLuckyWheelTicks : save.resetLuckySilverTicks;
     if (HoursLeft(moment) > 0) {
         if (SpinBtnText && SpinBtnText->Owner().IsActiveInHierarchy()) {
