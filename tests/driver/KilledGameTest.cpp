@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "support/DriverAnswers.h"
@@ -117,6 +118,42 @@ std::string PlayFrom(uint32_t seed) {
     return script;
 }
 
+/// What a wheel's spin costs: the free spin's timer, or a gold spin.
+std::tuple<int64_t, int64_t> Spins(const json& saved) {
+    return {saved.value("resetLuckyWheelTicks", int64_t{0}), saved.value("GoldWheelFreeSpin", int64_t{0})};
+}
+
+void ExpectNoSpinWithoutItsPrize(const json& before, const json& after) {
+    if (Spins(before) == Spins(after)) return;
+    const auto prizes = [](const json& saved) { return Wealth(saved) + saved.value("VipPoints", int64_t{0}); };
+    EXPECT_NE(prizes(before), prizes(after)) << "a spin was spent and its prize lost";
+}
+
+/// A bet that has no cards yet is still the player's, and a spin is spent only with its prize: the save says so at
+/// every step, whatever the game's own reckoning.
+void ExpectEveryStateToKeepWhatIsThePlayers(const std::string& script, const std::vector<json>& answers) {
+    std::istringstream lines(script);
+    std::string command;
+    const json* last = nullptr;
+    for (const json& answer : answers) {
+        if (answer.contains("saved")) {
+            if (last) ExpectNoSpinWithoutItsPrize((*last)["saved"], answer["saved"]);
+            last = &answer;
+        }
+        const std::string previous = std::exchange(command, "");
+        std::getline(lines, command);
+        const json& table = answer.value("table", json());
+        // A pause credits the balance instead, and the table empties its seats only after the cards have flown.
+        if (table.is_null() || !table["dealer"].empty() || previous == "tap Deal" || previous == "pause") continue;
+        int64_t staked = 0;
+        for (const json& seat : table["seats"]) {
+            if (!seat["bot"]) staked += seat["stake"].get<int64_t>();
+        }
+        // Chips on their way home from the last round are owed too.
+        EXPECT_GE(answer["saved"]["ChipsOnTable"], staked) << "after " << previous;
+    }
+}
+
 class KilledGame : public testing::Test {
 protected:
     /// A returning player's save with chips to play with, made by the game itself.
@@ -158,6 +195,7 @@ TEST_F(KilledGame, KeepsAWholeSaveAndEveryChip) {
             length = Clock::now() - start;
             reference = Answers(whole.Output());
             ASSERT_EQ(reference.size(), static_cast<size_t>(std::ranges::count(script, '\n')));
+            ExpectEveryStateToKeepWhatIsThePlayers(script, reference);
         }
         SCOPED_TRACE(fmt::format("kill {} of script {}", kill, seed));
 
@@ -184,15 +222,7 @@ TEST_F(KilledGame, KeepsAWholeSaveAndEveryChip) {
         ASSERT_EQ(save.integrity, "ok");
         const int64_t wealth = Wealth(save.saved);
         EXPECT_THAT(wealth, testing::AnyOf(Wealth(before), Wealth(after))) << "after " << answers.size() << " answers";
-        // A spin that was paid for has paid its prize.
-        const auto spins = [](const json& saved) {
-            return std::tuple(saved.value("resetLuckyWheelTicks", int64_t{0}),
-                              saved.value("GoldWheelFreeSpin", int64_t{0}));
-        };
-        const auto prizes = [](const json& saved) { return Wealth(saved) + saved.value("VipPoints", int64_t{0}); };
-        if (spins(save.saved) != spins(before)) {
-            EXPECT_NE(prizes(save.saved), prizes(before)) << "after " << answers.size() << " answers";
-        }
+        ExpectNoSpinWithoutItsPrize(before, save.saved);
 
         Process again(DriverOn(folder), "wait 5\nstate\ncontrols\n");
         ASSERT_EQ(again.Wait(), 0) << again.Errors();
