@@ -35,7 +35,7 @@ struct SaveOnDisk {
     json saved = json::object();
 };
 
-SaveOnDisk Inspect(const fs::path& folder) {
+SaveOnDisk ReadSave(const fs::path& folder) {
     const TemporaryFolder copy;
     for (const char* suffix : {"", "-wal"}) {
         if (fs::exists(folder / fmt::format("save.db{}", suffix))) {
@@ -179,7 +179,7 @@ TEST_F(KilledGame, KeepsAWholeSaveAndEveryChip) {
     const TemporaryFolder work;
     const fs::path folder = work.Path() / "save";
     int inSave = 0;
-    const json pristineSave = Inspect(pristine.Path()).saved;
+    const json pristineSave = ReadSave(pristine.Path()).saved;
     std::vector<json> reference;
     Clock::duration length{};
 
@@ -218,7 +218,7 @@ TEST_F(KilledGame, KeepsAWholeSaveAndEveryChip) {
             if (reference[k].contains("saved")) (k < answers.size() ? before : after) = reference[k]["saved"];
         }
         if (after.is_null()) after = before;
-        const SaveOnDisk save = Inspect(folder);
+        const SaveOnDisk save = ReadSave(folder);
         ASSERT_EQ(save.integrity, "ok");
         const int64_t wealth = Wealth(save.saved);
         EXPECT_THAT(wealth, testing::AnyOf(Wealth(before), Wealth(after))) << "after " << answers.size() << " answers";
