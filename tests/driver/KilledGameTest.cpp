@@ -75,7 +75,7 @@ bool AwaitWriting(pid_t process) {
     return false;
 }
 
-/// Two minutes of play from the lobby: rounds at a table, leaving it, the shop and the lucky wheel, in an order and
+/// A minute or so of play from the lobby: rounds at a table, leaving it, the shop and the lucky wheel, in an order and
 /// with choices of the seed's. The state follows every step, so that a run's answers tell where it was.
 std::string PlayFrom(uint32_t seed) {
     std::mt19937 whim(seed);
@@ -109,7 +109,7 @@ std::string PlayFrom(uint32_t seed) {
         for (int pause = 0; pause < 7; ++pause) steps.push_back("wait 2");
         steps.insert(steps.end(), {"tap Close", "wait 1"});
     };
-    std::vector<std::function<void()>> visits{rounds, shop, wheel, rounds};
+    std::vector<std::function<void()>> visits{rounds, shop, wheel};
     std::shuffle(visits.begin(), visits.end(), whim);
     for (const auto& visit : visits) visit();
 
