@@ -11,7 +11,7 @@ endif()
 file(MAKE_DIRECTORY ${RESOURCES}/fonts)
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/data ${RESOURCES}/data SYMBOLIC)
 foreach(font roboto/unhinted/RobotoCondensed-Bold.ttf roboto/unhinted/RobotoTTF/Roboto-Medium.ttf
-        dejavu/DejaVuSans-Bold.ttf)
+        dejavu/DejaVuSans-Bold.ttf wqy/wqy-microhei.ttc)
     file(COPY /usr/share/fonts/truetype/${font} DESTINATION ${RESOURCES}/fonts)
 endforeach()
 

@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/table/Table.h"
 #include "support/Eventually.h"
+#include "support/Files.h"
 #include "support/Process.h"
 #include "support/ScopedVariable.h"
 #include "support/TableTest.h"
@@ -53,9 +54,18 @@ protected:
         return before - BalanceOnDisk();
     }
 
-    /// Starts the real program and waits for its window and its first save.
-    std::string StartGame(std::optional<Process>& game, int64_t balance) {
-        game.emplace(Strings{Blackjack()});
+    /// A screen of the test's own for the programs that it starts.
+    void OpenDisplay() {
+        server.emplace(
+            Strings{"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"});
+        ASSERT_TRUE(Eventually([&] { return server->Output().ends_with('\n'); })) << server->Errors();
+        display.Set(fmt::format(":{}", std::stoi(server->Output())).c_str());
+    }
+
+    /// Starts the real program, or `program` in `folder`, and waits for its window and its first save.
+    std::string StartGame(std::optional<Process>& game, int64_t balance, const std::string& program = Blackjack(),
+                          const std::filesystem::path& folder = {}) {
+        game.emplace(Strings{program}, "", folder);
         const Strings findWindow{"xdotool", "search", "--onlyvisible", "--name", "^Blackjack$"};
         EXPECT_TRUE(Eventually([&] { return Process(findWindow).Wait() == 0; })) << game->Errors();
         EXPECT_TRUE(Eventually([&] { return BalanceOnDisk() == balance; })) << game->Errors();
@@ -72,12 +82,12 @@ protected:
     ScopedVariable audio{"SDL_AUDIODRIVER", "none"};
     ScopedVariable video{"SDL_VIDEODRIVER", nullptr};
     ScopedVariable wayland{"WAYLAND_DISPLAY", "none"};
+    std::optional<Process> server;
+    ScopedVariable display{"DISPLAY", nullptr};
 };
 
 TEST_F(Program, GoesFromTheSplashToAHandAndKeepsAnUndealtBetWhenItQuits) {
-    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"});
-    ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
-    const ScopedVariable display("DISPLAY", fmt::format(":{}", std::stoi(server.Output())).c_str());
+    OpenDisplay();
 
     // A first run lands at the first table with the tutorial, whose first hand is dealt 2 and 9, and 10 on a hit,
     // against 18. Its first bet is the 250 chip.
@@ -116,10 +126,49 @@ TEST_F(Program, GoesFromTheSplashToAHandAndKeepsAnUndealtBetWhenItQuits) {
 }
 
 TEST_F(Program, SaysSoWhenThereIsNoDisplay) {
-    const ScopedVariable display("DISPLAY", nullptr);
     Process game({Blackjack()});
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Errors(), HasSubstr("no display"));
+}
+
+TEST_F(Program, InstallsAsADesktopGameThatStartsFromAnyFolder) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder prefix, elsewhere;
+    const std::string build = fs::path(Blackjack()).parent_path();
+    Process install({"cmake", "--install", build, "--prefix", prefix.Path()});
+    ASSERT_EQ(install.Wait(), 0) << install.Errors();
+
+    const fs::path program = prefix.Path() / "bin/blackjack",
+                   entry = prefix.Path() / "share/applications/blackjack.desktop";
+    Process validate({"desktop-file-validate", entry});
+    EXPECT_EQ(validate.Wait(), 0);
+    EXPECT_EQ(validate.Output() + validate.Errors(), "");
+    EXPECT_THAT(ReadFile(entry), HasSubstr(fmt::format("\nExec=\"{}\"\n", program.string())));
+
+    // A PNG's header chunk comes first, and begins with its width and height, big-endian.
+    const std::string icon = ReadFile(prefix.Path() / "share/icons/hicolor/256x256/apps/blackjack.png");
+    ASSERT_GE(icon.size(), 24u);
+    EXPECT_EQ(icon.substr(0, 16), std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
+    EXPECT_EQ(icon.substr(16, 8), std::string("\0\0\x01\0\0\0\x01\0", 8));
+
+    for (const char* licence :
+         {"README", "Roboto.copyright", "Roboto.Apache-2.0", "DejaVu.copyright", "MuseScore_General.copyright"}) {
+        EXPECT_GT(fs::file_size(prefix.Path() / "share/doc/blackjack" / licence), 100u) << licence;
+    }
+
+    // Apart from its files, the program says so and stops.
+    fs::create_directory(elsewhere.Path() / "bin");
+    fs::copy_file(program, elsewhere.Path() / "bin/blackjack");
+    Process alone({elsewhere.Path() / "bin/blackjack"}, "", elsewhere.Path());
+    EXPECT_EQ(alone.Wait(), 1);
+    EXPECT_THAT(alone.Errors(), HasSubstr("files are missing"));
+    EXPECT_EQ(std::ranges::count(alone.Errors(), '\n'), 1) << alone.Errors();
+
+    const ScopedVariable homeFolder("HOME", home.Path().c_str());
+    OpenDisplay();
+    std::optional<Process> game;
+    StartGame(game, 10'000, program, elsewhere.Path());
+    EXPECT_EQ(game->Stop(), 0) << game->Errors();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the rendered sounds: all are there, none clips, and the loops are long, seamless and equally loud."""
+"""Checks the rendered sounds: all are there, none clips, the loops are long, seamless and equally loud, and the
+music lies under every effect."""
 
 import argparse
 import math
@@ -8,12 +9,15 @@ import sys
 from array import array
 from pathlib import Path
 
+from render import loudest_rms
+
 LOOPS = "menuLoop londonLoop monteCarloLoop vegasLoop renoLoop singapureLoop macauLoop".split()
 EFFECTS = """click shopBuy vipUpgrade dealBtn cardMove chipMove push win blackjackCards blackjackVoice wheelRoll
              wheelWin vipDowngrade gameplayYourTurn gameplayReminder piggyBreak glassHit claim""".split()
 RATE = 44100
 NEAR_SEAM = RATE // 200  # samples on each side
 CODING_NOISE = 0.004  # the two ends are encoded apart, so their errors do not line up
+UNDER_EFFECTS = 1  # dB by which the music's RMS stays below the loudest tenth of a second of any effect
 
 
 def decode(path):
@@ -47,7 +51,7 @@ def loop_faults(samples):
 
 
 def faults(out):
-    levels = {}
+    levels, loudness = {}, {}
     for folder, names, ceiling in (("music", LOOPS, -1), ("effects", EFFECTS, -6)):
         for name in names:
             path = out / folder / f"{name}.ogg"
@@ -61,8 +65,14 @@ def faults(out):
             elif folder == "music":
                 levels[name] = level(samples)
                 yield from (f"{name} {fault}" for fault in loop_faults(samples))
+            else:
+                loudness[name] = decibels(loudest_rms(samples, RATE // 10 * 2))
     if levels and (spread := max(levels.values()) - min(levels.values())) > 2:
         yield f"{max(levels, key=levels.get)} is {spread:.1f} dB louder than {min(levels, key=levels.get)}"
+    if levels and loudness:
+        music, effect = max(levels, key=levels.get), min(loudness, key=loudness.get)
+        if levels[music] > loudness[effect] - UNDER_EFFECTS:
+            yield f"{music} at {levels[music]:.1f} dBFS drowns {effect}, whose loudest moment is {loudness[effect]:.1f}"
 
 
 def main():

@@ -33,7 +33,8 @@ RAW = f"-t f32 -r {RATE} -c {CHANNELS} -"
 RING_SECONDS = 5  # long enough for the last notes and the reverb to die away
 
 # Levels are in dBFS. Music is measured by its RMS, an effect by the RMS of its loudest tenth of a second.
-MUSIC_LEVEL = -24
+# The music lies under the softest effects, the cards and chips, so that they are heard over it.
+MUSIC_LEVEL = -28
 EFFECT_LEVELS = {
     "click": -26,
     "cardMove": -26,

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include <fmt/core.h>
+
 #include "platform/StartupError.h"
 
 namespace Desktop::Folders {
@@ -53,7 +55,14 @@ path Resources() {
     std::error_code error;
     const path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) throw Platform::StartupError("Could not find the game's own folder: " + error.message());
-    return program.parent_path() / "resources";
+    // As the build lays them out, beside the program; or as installed, with the program in bin/.
+    const path beside = program.parent_path() / "resources";
+    const path installed = program.parent_path().parent_path() / "share/blackjack";
+    for (const path& folder : {beside, installed}) {
+        if (std::filesystem::is_regular_file(folder / "data/settings.json", error)) return folder;
+    }
+    throw Platform::StartupError(
+        fmt::format("The game's files are missing: neither {} nor {} holds them", beside.string(), installed.string()));
 }
 
 }  // namespace Desktop::Folders

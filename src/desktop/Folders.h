@@ -10,7 +10,8 @@ std::filesystem::path Config();
 std::filesystem::path State();
 std::filesystem::path Cache();
 
-/// What the game ships with: `resources` beside the running program.
+/// What the game ships with: `resources` beside the running program, or `../share/blackjack` from it once
+/// installed. Throws Platform::StartupError if neither holds the game's files.
 std::filesystem::path Resources();
 
 }  // namespace Desktop::Folders

@@ -26,7 +26,6 @@ public:
     static void CreateNotification(int id, GameNotification::DateTime fireTime, const std::string& titleTerm,
                                    const std::string& titleTermIOS, const std::string& messageTerm);
     static void CreateNotification(int id, GameNotification::DateTime fireTime, const GameNotification::Texts& texts);
-    static void RequestIOSAuthorization() {}
 
 private:
     static void Send(int id, GameNotification::DateTime fireTime, const std::string& title, const std::string& message);

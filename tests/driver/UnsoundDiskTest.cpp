@@ -113,7 +113,7 @@ TEST_F(UnsoundDisk, AReadOnlySaveStopsTheGameWithWhereAndWhyAndKeepsTheSave) {
         for (const std::string& name : writable) ASSERT_EQ(chown((folder.Path() / name).c_str(), Nobody, NoGroup), 0);
         const std::string before = ReadFile(Save());
 
-        Process game(DriverOn(folder.Path()), "wait 4\ntap Table0\nwait 2\n", [] {
+        Process game(DriverOn(folder.Path()), "wait 4\ntap Table0\nwait 2\n", {}, [] {
             if (setgroups(0, nullptr) != 0 || setgid(NoGroup) != 0 || setuid(Nobody) != 0) _exit(126);
         });
         EXPECT_EQ(game.Wait(), 1);

@@ -44,7 +44,8 @@ TEST_F(Texts, MarkupIsResolvedAndAnythingElseShownAsItStands) {
         {"♠♥ Привет", "♠♥ Привет"},
         {"a\xff", "a\uFFFD"},
         {R"(<sprite="icons" name="nothing">5)", "5", true},
-        {"漢", "漢", true},
+        {"漢한", "漢한"},
+        {"𓀀", "𓀀", true},
     };
     for (const auto& [markup, plain, missing] : cases) {
         Text& label = Label(markup);

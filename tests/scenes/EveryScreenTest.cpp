@@ -126,8 +126,8 @@ protected:
                                }});
         }
         for (const char* term :
-             {"PopUp.NotEnoughChip", "Ad.NotReady", "Hint.NotAvailable", "Mission.HaveToSit", "Piggy.Empty",
-              "Rules.BuyToChange", "Popup.Split", "Surrender.NotAvailable", "Surrender.NotAvailableNow",
+             {"PopUp.NotEnoughChip", "Ad.NotReady", "Hints.NotAvailable", "Mission.HaveToSit", "Piggy.Empty",
+              "Popup.AdditionalRulesBuy", "Popup.Split", "Surrender.NotAvailable", "Surrender.NotAvailableNow",
               "Surrender.Off", "DoubleAfterSplit.NotAvailableNow", "DoubleDown.SplitOff"}) {
             screens.push_back({fmt::format("the toast {}", term), 0, [this, term] { Toast(Engine::Translate(term)); }});
         }

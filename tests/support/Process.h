@@ -19,7 +19,7 @@
 
 namespace Testing {
 
-/// A child process that dies with this object, and with the test program.
+/// A child process that dies with this object, and with the test program. It starts in `folder`, if given.
 class Process {
 public:
     /// Its input is kept open for Send until CloseInput, and its output and errors come through pipes, which a
@@ -28,9 +28,9 @@ public:
 
     /// `prepare` runs in the child just before the command starts, to change what the command may do.
     explicit Process(std::vector<std::string> command, std::string_view input = {},
-                     const std::function<void()>& prepare = {}) {
+                     const std::filesystem::path& folder = {}, const std::function<void()>& prepare = {}) {
         WriteFile(files.Path() / "in", input);
-        Start(command, std::nullopt, prepare);
+        Start(command, std::nullopt, folder, prepare);
     }
 
     Process(std::vector<std::string> command, Conversation, const std::function<void()>& prepare = {}) {
@@ -40,7 +40,7 @@ public:
         for (int* ends : {in, out, errors}) {
             if (pipe2(ends, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
         }
-        Start(command, Pipes{in[0], out[1], errors[1]}, prepare);
+        Start(command, Pipes{in[0], out[1], errors[1]}, {}, prepare);
         for (const int end : {in[0], out[1], errors[1]}) close(end);
         input = in[1];
         readers.emplace_back(&Process::Collect, this, out[0], std::ref(output));
@@ -96,7 +96,8 @@ private:
         int in, out, errors;
     };
 
-    void Start(std::vector<std::string>& command, std::optional<Pipes> pipes, const std::function<void()>& prepare) {
+    void Start(std::vector<std::string>& command, std::optional<Pipes> pipes, const std::filesystem::path& folder,
+               const std::function<void()>& prepare) {
         std::vector<char*> arguments;
         for (std::string& word : command) arguments.push_back(word.data());
         arguments.push_back(nullptr);
@@ -109,7 +110,7 @@ private:
                                  : freopen((files.Path() / "in").c_str(), "r", stdin) &&
                                        freopen((files.Path() / "out").c_str(), "w", stdout) &&
                                        freopen((files.Path() / "errors").c_str(), "w", stderr);
-        if (ready) {
+        if (ready && (folder.empty() || chdir(folder.c_str()) == 0)) {
             if (prepare) prepare();
             execvp(arguments[0], arguments.data());
         }

@@ -9,7 +9,8 @@ RING = 256
 
 
 def highlight_ring():
-    """A bright band just outside the framed control, with a soft glow inwards and outwards. The middle is clear."""
+    """A bright band just outside the framed control, with a soft glow inwards and outwards. The middle is clear.
+    Cut through its middle, it stretches into a pill around a wide button and stays a circle around a round one."""
     c = RING / 2
     return sprite(
         RING, RING,
@@ -20,6 +21,7 @@ def highlight_ring():
         ring(c, c, 108, darker(GOLD_DARK, 0.3), 1.2, opacity=0.6),
         glint(c - 80, c - 80, 16, GOLD_LIGHT, 0.9),
         glint(c + 82, c + 78, 11, WHITE, 0.7),
+        slice=(c - 8, c - 8, c - 8, c - 8),
     )
 
 

@@ -28,7 +28,7 @@ int RenderedSize(float sizePixels) {
 Glyphs::Glyphs(Platform::Graphics& device, Platform::Fonts& fonts, const std::filesystem::path& folder)
     : graphics(device),
       faces{Open(fonts, folder / "RobotoCondensed-Bold.ttf"), Open(fonts, folder / "Roboto-Medium.ttf")},
-      fallback(Open(fonts, folder / "DejaVuSans-Bold.ttf")) {}
+      fallbacks{Open(fonts, folder / "DejaVuSans-Bold.ttf"), Open(fonts, folder / "wqy-microhei.ttc")} {}
 
 Glyphs::~Glyphs() {
     ReleaseTextures();
@@ -36,7 +36,12 @@ Glyphs::~Glyphs() {
 
 const Platform::Typeface& Glyphs::TypefaceFor(Face face, char32_t character) const {
     const Platform::Typeface& wanted = *faces[static_cast<size_t>(face)];
-    return wanted.Has(character) ? wanted : *fallback;
+    if (wanted.Has(character)) return wanted;
+    for (const auto& fallback : fallbacks) {
+        if (fallback->Has(character)) return *fallback;
+    }
+    // Its box shows, and the label knows that it lacks a glyph.
+    return *fallbacks.front();
 }
 
 const Glyphs::Glyph& Glyphs::Get(const Platform::Typeface& typeface, char32_t character, float sizePixels,

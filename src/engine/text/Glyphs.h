@@ -24,7 +24,8 @@ public:
     Glyphs(Platform::Graphics& graphics, Platform::Fonts& fonts, const std::filesystem::path& folder);
     ~Glyphs();
 
-    /// The face itself, or the fallback if only that has the character.
+    /// The face itself, or else the first fallback that has the character: symbols, then Chinese, Japanese and
+    /// Korean, which a player may type in a name.
     const Platform::Typeface& TypefaceFor(Face face, char32_t character) const;
     /// The glyph for a size on screen, grown by `outline` ems.
     const Glyph& Get(const Platform::Typeface& typeface, char32_t character, float sizePixels, float outline);
@@ -35,7 +36,7 @@ private:
 
     Platform::Graphics& graphics;
     std::array<std::unique_ptr<Platform::Typeface>, 2> faces;
-    std::unique_ptr<Platform::Typeface> fallback;
+    std::array<std::unique_ptr<Platform::Typeface>, 2> fallbacks;
 
     std::map<std::tuple<const Platform::Typeface*, char32_t, int, float>, Glyph> packed;
     /// Filled row by row; only the last has room.

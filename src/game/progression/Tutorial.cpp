@@ -28,8 +28,8 @@ class LiftedReceiver : public TouchReceiver {};
 class RisenReceiver : public TouchReceiver {};
 
 constexpr std::string_view ArrowTween = "TutorialArrow";
-/// At a table the wheel button sits low on the screen's edge, so the ring rises a little above it.
-constexpr Vec2 TableLuckyRaise{0, 54};
+/// The ring's sizes, a fifth or so over the control's own, so that the control stands whole inside it.
+constexpr Vec2 ChipRing{150, 150}, WideButtonRing{356, 156};
 /// A bronze spin and its prize take less than this; a spin that ends nothing gives the input back after it.
 constexpr float LongestSpin = 15;
 
@@ -122,9 +122,9 @@ void Tutorial::HideAfter(const Tween& tween) {
     }
 }
 
-void Tutorial::Ring(float size) {
+void Tutorial::Ring(Vec2 size) {
     ShowHighlight();
-    Highlight->Resize({size, size}, 0.2f);
+    Highlight->Resize(size, 0.2f);
 }
 
 Tween Tutorial::Move(const Ref<Object>& target, float seconds, Vec2 raise) {
@@ -199,16 +199,16 @@ void Tutorial::HighlightDeal() {
     Lift(DealBtn);
     StopArrow();
     Arrow(0, 0.1f);
-    Ring(300);
+    Ring(WideButtonRing);
     Move(DealBtn, 0.4f).Then(this, [this] {
         Arrow(1, 0.1f);
-        Point(175, 205);
+        Point(100, 130);
     });
 }
 
 void Tutorial::HighlightRack(float ring) {
     Lift(BettingPhaseGO);
-    Ring(ring);
+    Ring({ring, ring});
     Mask(false);
     if (!ChipScrollrect) return;
     Move(ChipScrollrect->Owner(), 0.4f).Then(this, [this] {
@@ -300,7 +300,7 @@ void Tutorial::StartTutorial() {
     const auto firstBet = [this] {
         Lift(Chip_250);
         Point(150, 180);
-        Ring(150);
+        Ring(ChipRing);
         Dark(0.4f, 1.0f);
         Move(Chip_250, 0.4f);
         if (ChipScrollrect) ChipScrollrect->Scrollable = false;
@@ -351,8 +351,8 @@ Routine Tutorial::FirstGameCardPlaced() {
     co_await Seconds(0.8f);
     Lift(HitBtn);
     Front();
-    Point(135, 165);
-    Ring(320);
+    Point(100, 130);
+    Ring(WideButtonRing);
     Dark(0.4f, 0.4f);
     Move(HitBtn, 0.4f);
 }
@@ -370,7 +370,7 @@ Routine Tutorial::FirstGameEnded() {
     EndGame();
     Lift(Chip_500);
     Point(135, 165);
-    Ring(150);
+    Ring(ChipRing);
     Dark(0.4f, 1.0f);
     Move(Chip_500, 0.4f);
 }
@@ -393,8 +393,8 @@ Routine Tutorial::SecondGameEnded() {
     co_await Seconds(0.5f);
     EndGame();
     Lift(MissionBtn);
-    Point(165, 195);
-    Ring(200);
+    Point(85, 115);
+    Ring({220, 128});
     Dark(0.4f, 1.0f);
     Move(MissionBtn, 0.4f);
 }
@@ -421,12 +421,12 @@ void Tutorial::HighLightInsurance() {
     for (const Ref<Object>* control : {&HitBtn, &StandBtn, &InsuranceBtn, &DoubleDownBtn}) Lift(*control);
     SetInteractable(DoubleDownBtn, true);
     ShowHighlight();
-    Highlight->Resize({300, 300}, 0.2f);
+    Highlight->Resize({420, 150}, 0.2f);
     Dark(0, 0);
     After(0.3f, [this] {
         Move(InsuranceBtn, 0);
         Arrow(1, 0.1f);
-        Point(170, 200);
+        Point(100, 130);
     });
 }
 
@@ -439,9 +439,9 @@ void Tutorial::InsuranceGameEnded() {
         return;
     }
     Lift(Wallet);
-    Ring(330);
+    Ring({250, 250});
     Dark(0.4f, 0.4f);
-    Point(135, 165);
+    Point(150, 180);
     Arrow(1, 0.1f);
     Move(Wallet, 0.4f);
     FadeGroup(Wallet, 1, 0.2f, true);
@@ -482,10 +482,10 @@ Routine Tutorial::SplitHighlight() {
     Drop(BettingPhaseGO);
     SetInteractable(SplitBtn, true);
     for (const Ref<Object>* control : {&SplitBtn, &StandBtn, &HitBtn, &DoubleDownBtn}) Lift(*control);
-    Ring(320);
+    Ring(WideButtonRing);
     Mask(false);
     Move(SplitBtn, 0.4f).Then(this, [this] {
-        Point(200, 230);
+        Point(100, 130);
         Arrow(1, 0.1f);
     });
 }
@@ -496,11 +496,11 @@ void Tutorial::SplitGameEnd() {
     Lift(FreeChair2);
     FadeGroup(FreeChair2, 1, 0.2f, true);
     Mask(true);
-    Ring(250);
+    Ring({244, 184});
     Dark(0.4f, 0.2f);
     const Ref<Object> chair = FreeChair2 && FreeChair2->ChildCount() > 0 ? &FreeChair2->Child(0) : FreeChair2.Get();
     Move(chair, 0.4f).Then(this, [this] {
-        Point(145, 175);
+        Point(115, 145);
         Arrow(1, 0.2f);
     });
 }
@@ -582,16 +582,11 @@ Routine Tutorial::LuckyWheelTutorial() {
     if (Save().TutorialLucky || lucky != LuckyStep::Pending || !LuckyBtn) co_return;
     lucky = LuckyStep::AtWheelButton;
     Front();
-    Highlight->Resize({400, 400}, 0.2f);
+    Highlight->Resize({170, 170}, 0.2f);
     Dark(0, 0);
     Arrow(1, 0.2f);
-    const bool atTable = App::Current().Scenes.ActiveName() == "Gameplay";
-    if (atTable) {
-        Point(140, 170);
-    } else {
-        Point(180, 210);
-    }
-    Move(LuckyBtn, 0, atTable ? TableLuckyRaise : Vec2{});
+    Point(105, 135);
+    Move(LuckyBtn, 0);
     ShowHighlight();
 }
 
@@ -619,8 +614,8 @@ Routine Tutorial::PointAtSpinButton() {
     Front(true);
     Lift(LuckySpinBtn);
     ShowHighlight();
-    Highlight->Resize({150, 150}, 0.2f);
-    Point(160, 190);
+    Highlight->Resize({536, 152}, 0.2f);
+    Point(100, 130);
     Arrow(1, 0.1f);
     Move(LuckySpinBtn, 0.4f);
 }

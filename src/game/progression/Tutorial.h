@@ -135,7 +135,7 @@ private:
     void Input(bool on);
     Tween Dark(float alpha, float seconds);
     void Mask(bool on);
-    void Ring(float size);
+    void Ring(Vec2 size);
     Tween Move(const Ref<Object>& target, float seconds, Vec2 raise = {});
     Tween Arrow(float alpha, float seconds);
     void Point(float from, float to);

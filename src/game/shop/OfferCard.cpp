@@ -12,7 +12,6 @@
 #include "game/state/GameEconomy.h"
 #include "game/state/GameUtil.h"
 #include "game/state/SaveSystem.h"
-#include "game/state/WorldTime.h"
 #include "platform/Clock.h"
 #include "sdk/Ticks.h"
 #include "sdk/ZelmManager.h"
@@ -157,11 +156,7 @@ void OfferCard::HintAd() {
 
 // The hints are the player's even if the shop has gone while the advertisement played.
 void OfferCard::RewardHints(Ref<OfferCard> card) {
-    SoundManager::Instance->Claim();
-    SaveSystem& save = *SaveSystem::Instance;
-    save.Hints += GameUtil::GetHintsRewardAccordingVip();
-    save.Save();
-    if (WorldTime::Instance) WorldTime::Instance->SetNewTimeHintdAd();
+    GameUtil::GrantHintsForAnAdvertisement();
     if (!card) return;
     if (ShopManager* shop = card->Shop())
         shop->AnimateClaim(ShopManager::ClaimIcons, shop->ListOfBulbsPrefab, *card->BuyButton);

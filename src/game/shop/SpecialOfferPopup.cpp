@@ -100,7 +100,8 @@ void SpecialOfferPopup::SetPack() {
         sum += Item(key).PriceDecimal();
     }
     const std::string& currency = Item(SdksInitialization::blackjackStarterPack).IsoCode();
-    if (OldPriceText) OldPriceText->Set(known ? Format("{0:N2} {1}", sum, currency) : std::string());
+    // Written as the price beside it is, currency first.
+    if (OldPriceText) OldPriceText->Set(known ? Format("{1} {0:N2}", sum, currency) : std::string());
 }
 
 void SpecialOfferPopup::OpenButton() {

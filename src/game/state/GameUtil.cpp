@@ -3,8 +3,10 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "game/shell/PopupController.h"
+#include "game/shell/SoundManager.h"
 #include "game/state/GameEconomy.h"
 #include "game/state/SaveSystem.h"
+#include "game/state/WorldTime.h"
 
 namespace Game::GameUtil {
 namespace {
@@ -151,6 +153,14 @@ Object* GetSceneManager() {
     const std::string& scene = scenes.ActiveName();
     const bool hasOne = scene == "Splash" || scene == "Menu" || scene == "Gameplay";
     return hasOne ? scenes.FindWithTag(scene + "Manager") : nullptr;
+}
+
+void GrantHintsForAnAdvertisement() {
+    if (SoundManager::Instance) SoundManager::Instance->Claim();
+    SaveSystem& save = *SaveSystem::Instance;
+    save.Hints += GetHintsRewardAccordingVip();
+    save.Save();
+    if (WorldTime::Instance) WorldTime::Instance->SetNewTimeHintdAd();
 }
 
 void AdNotReadyMessage() {

@@ -17,6 +17,8 @@ int GetHowManyVipsIsBetween(int64_t lastVip, int64_t currentVip);
 
 int64_t GetAdsRewardAccordingVip();
 int GetHintsRewardAccordingVip();
+/// The hints that a rewarded advertisement earns, by the player's level; the next one may come five minutes on.
+void GrantHintsForAnAdvertisement();
 int64_t GetPiggyCap(int64_t vip);
 int GetPercentilOfCashbackPiggy(int64_t vip);
 

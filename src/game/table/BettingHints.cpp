@@ -7,7 +7,6 @@
 #include "game/state/GameEconomy.h"
 #include "game/state/GameUtil.h"
 #include "game/state/SaveSystem.h"
-#include "game/state/WorldTime.h"
 #include "game/table/Betting.h"
 #include "game/table/Dealer.h"
 #include "game/table/Hint.h"
@@ -71,24 +70,19 @@ void Betting::OnUpdate() {
 void Betting::OfferHintsForAnAdvertisement() {
     const SaveSystem& save = *SaveSystem::Instance;
     if (save.Table < 0 || save.Table >= GameEconomy::TableCount) return;
-    if (GameUtil::IsMultiplayerTable(save.Table)) return Toast(Translate("Hint.NotAvailable"));
+    if (GameUtil::IsMultiplayerTable(save.Table)) return Toast(Translate("Hints.NotAvailable"));
 
-    const bool locked = save.AdsRwHint > Zelmor::Sdk::Ticks::From(Services().clock.UtcNow());
+    if (save.AdsRwHint > Zelmor::Sdk::Ticks::From(Services().clock.UtcNow())) return GameUtil::AdNotReadyMessage();
+    // With no advertisement ready the press does nothing.
     const std::string_view placement = Analytics::NameOf(Analytics::AdsPlacement::HintBtnGameplay);
-    if (locked || !Zelmor::Sdk::ZelmManager::I ||
-        !Zelmor::Sdk::ZelmManager::I->AdsManager().ShowRewardedAd(placement,
-                                                                  [self = Ref(*this)] { RewardHints(self); })) {
-        GameUtil::AdNotReadyMessage();
+    if (Zelmor::Sdk::ZelmManager::I) {
+        Zelmor::Sdk::ZelmManager::I->AdsManager().ShowRewardedAd(placement, [self = Ref(*this)] { RewardHints(self); });
     }
 }
 
 // The reward may come after the player has left the table: the hints are theirs all the same.
 void Betting::RewardHints(Ref<Betting> table) {
-    if (SoundManager::Instance) SoundManager::Instance->Claim();
-    SaveSystem& save = *SaveSystem::Instance;
-    save.Hints += GameUtil::GetHintsRewardAccordingVip();
-    save.Save();
-    if (WorldTime::Instance) WorldTime::Instance->SetNewTimeHintdAd();
+    GameUtil::GrantHintsForAnAdvertisement();
     if (!table) return;
     table->AnimateClaim(BulbsPerClaim, table->ListOfBulbForAnim, *table->HintBtn);
     table->SetHintLeftText();

@@ -8,6 +8,7 @@
 #include "game/shell/PopupController.h"
 #include "game/shell/ScreenMotion.h"
 #include "game/shell/SdksInitialization.h"
+#include "game/shell/SharedHeader.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/effects/ScaleAnim.h"
 #include "game/shell/effects/ShakeAnim.h"
@@ -47,7 +48,7 @@ void GameRulesManager::SetRulesScreenOnStart() {
     GreenBackground->Alpha = BuyContainer->Alpha = owned ? 0 : 1;
     BuyContainer->Owner().SetActive(!owned);
     ShowHeading(owned);
-    BuyBtnText->Set(Format("{0} {1}", Translate("Rules.Iap"), RulesPackPrice()));
+    BuyBtnText->Set(Format("{0} {1}", Translate("BlackjackRules.Iap"), RulesPackPrice()));
 
     ShowSwitch(ToggleBlackjackPayout, save.RulesPayout);
     ShowSwitch(ToggleDealer, save.RulesDealer);
@@ -66,7 +67,7 @@ void GameRulesManager::ShowFelt() {
 
 void GameRulesManager::ShowHeading(bool owned) {
     AdditionaRulesText->Style.font = owned ? InactiveFont : ActiveFontAdditional;
-    const std::string heading = Translate("Rules.AdditionalRules");
+    const std::string heading = Translate("BlackjackRules.AdditionalRules");
     AdditionaRulesText->Set(owned ? Format("{0} <sprite=\"icons\" name=\"check\">", heading) : heading);
 }
 
@@ -93,23 +94,31 @@ void GameRulesManager::OpenGameRulesButton() {
     const bool offerShown = AtTheTable() && offer && offer->IsActiveInHierarchy();
     if (offerShown) {
         if (Object* close = offer->Find("Close")) close->Get<Button>()->OnClick.Invoke();
-        After(AfterTheOffer, [this] { GameRulesCustomization->Open(); });
+        delayedOpening = After(AfterTheOffer, [this] { GameRulesCustomization->Open(); });
     } else {
         GameRulesCustomization->Open();
     }
+    HoldHeader(true);
     BackBtnScreenManager::OpenScreen({this, &GameRulesManager::CloseGameRulesBtn});
     // In the lobby the offer comes over the screen, for a player who has not got the pack.
     if (!AtTheTable()) offers.GameRulePackButton();
 }
 
 void GameRulesManager::CloseGameRulesBtn() {
+    // Closed before it came, it does not come.
+    delayedOpening.Stop();
     GameRulesCustomization->Close();
+    HoldHeader(false);
     BackBtnScreenManager::CloseScreen({this, &GameRulesManager::CloseGameRulesBtn});
+}
+
+void GameRulesManager::HoldHeader(bool held) {
+    if (SharedHeader* header = Profile ? Profile->Get<SharedHeader>() : nullptr) header->Hold(*this, held);
 }
 
 bool GameRulesManager::MayChange() {
     if (SaveSystem::Instance->RulesBlackjack) return true;
-    Get<PopupController>()->PopupNotEnoughtSpawn(Translate("Rules.BuyToChange"));
+    Get<PopupController>()->PopupNotEnoughtSpawn(Translate("Popup.AdditionalRulesBuy"));
     BuyBtn->Get<ShakeAnim>()->StartAnimation();
     BuyBtn->Get<ScaleAnim>()->StartAnimation();
     return false;

@@ -32,6 +32,8 @@ public:
     Ref<Text> FeltPayoutText, FeltDealerText;
     /// Carries the ShakeAnim and the ScaleAnim that point to it after a refused change.
     Ref<Object> BuyBtn;
+    /// The profile header, which the screen brings above itself; it carries a SharedHeader.
+    Ref<Object> Profile;
     RuleSwitch ToggleBlackjackPayout, ToggleDealer, ToggleSurrender, ToggleDoubleAfterSplit;
     /// In the order of DeckChoices and ReshuffleChoices. A button's first child is its label.
     std::array<Ref<Image>, DeckChoices.size()> ListOfNumberOfDecksBtns;
@@ -68,6 +70,9 @@ private:
     /// Without the pack, says so and points to the buy button.
     bool MayChange();
     void Flip(bool& setting, const RuleSwitch& rule);
+    void HoldHeader(bool held);
+
+    RoutineHandle delayedOpening;
 };
 
 }  // namespace Game

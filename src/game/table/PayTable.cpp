@@ -38,10 +38,7 @@ void PayTable::SetPlayTable() {
 }
 
 void PayTable::SurrenderBuyBtn() {
-    SpecialOffersManager& offers = *SceneManager->Get<SpecialOffersManager>();
-    // The offer says more of the pack; until the table has one, the button sells the pack itself.
-    if (offers.GameRulePackPopUp) return offers.GameRulePackButton();
-    SceneManager->Get<GameRulesManager>()->BuyRulesPack();
+    SceneManager->Get<SpecialOffersManager>()->GameRulePackButton();
 }
 
 void PayTable::OpenRules() {

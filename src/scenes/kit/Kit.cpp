@@ -38,6 +38,14 @@ CanvasGroup& AddGroup(Object& parent, std::string name) {
     return group;
 }
 
+Object& AddBand(Object& parent, std::string name) {
+    Object& band = parent.AddChild(std::move(name));
+    band.AnchorMin = Anchor::Left;
+    band.AnchorMax = Anchor::Right;
+    band.SizeDelta = {0, Screen::Reference.y};
+    return band;
+}
+
 Object& AddPanel(Object& parent, Vec2 at, Vec2 size) {
     Object& panel = AddImage(parent, "kit/panel", at, size).Owner();
     panel.Add<TouchTarget>();

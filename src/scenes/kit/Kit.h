@@ -43,6 +43,9 @@ Text& AddLabel(Object& parent, const Font& font, float size, Vec2 at, Vec2 box);
 Text& AddParagraph(Object& parent, std::string term, Vec2 at, Vec2 box);
 /// Fills its parent. It starts invisible.
 CanvasGroup& AddGroup(Object& parent, std::string name);
+/// A strip across the middle of `parent`, as tall as a wide screen, for a layout that keeps together on a squarer
+/// screen rather than spread to its top and bottom edges.
+Object& AddBand(Object& parent, std::string name);
 /// Touches do not pass through it.
 Object& AddPanel(Object& parent, Vec2 at, Vec2 size);
 /// Green, gold or red. Returns its label.

@@ -36,16 +36,19 @@ Image& AddDimmer(Object& popup) {
     return dimmer;
 }
 
-/// The side tab that slides out from under the window's left edge once the window has arrived.
+/// The tag that slides out from under the hero, into the room on its left, once the window has arrived.
 void AddLimitTab(Object& window, AccessPack& pack) {
-    Object& tab = Kit::AddImage(window, "kit/rounded", {}, {260, 200}).Owner();
+    // The pack moves the tab from 200 to 100 right of this holder's middle, where it comes to rest.
+    constexpr float restX = -391, slid = 100;
+    constexpr Vec2 size{190, 214};
+    Object& holder = window.AddChild("LimitTabHolder").At(restX - slid, HeroAt.y).Sized(0, 0);
+    Object& tab = Kit::AddImage(holder, "kit/panel", {}, size).Owner();
     tab.AnchorMin = tab.AnchorMax = Anchor::Left;
-    tab.Pivot = Anchor::Right;
     pack.LimitBackground = tab.Get<Image>();
     pack.LimitTab = tab.Add<CanvasGroup>();
-    Object& face = Kit::AddImage(tab, "kit/inset", {-52, 0}, {144, 176}).Owner();
-    pack.LimitText = Kit::AddLabel(face, Theme::Plain, 32, {0, 40}, {130, 40}).SetTerm("AccessPack.Limit");
-    pack.LimitAmountText = Kit::AddLabel(face, Theme::Golden, 34, {0, -22}, {130, 84});
+    Object& face = Kit::AddImage(tab, "kit/inset", {}, size - Vec2{30, 30}).Owner();
+    pack.LimitText = Kit::AddLabel(face, Theme::Plain, 32, {0, 44}, {146, 40}).SetTerm("AccessPack.Limit");
+    pack.LimitAmountText = Kit::AddLabel(face, Theme::Golden, 36, {0, -20}, {146, 96});
     pack.LimitAmountText->Style.wraps = true;
     pack.LimitAmountText->SetTerm("AccessPack.LimitAmount");
 }
@@ -89,7 +92,6 @@ void AccessPackTemplate(Object& popup) {
     Object& window = popup.AddChild("Window").Sized(WindowSize.x, WindowSize.y);
     pack.Container = window.Add<CanvasGroup>();
     pack.Container->Alpha = 0;
-    AddLimitTab(window, pack);
     Kit::AddImage(window, "kit/panel", {}, WindowSize);
     pack.WindowBg = Kit::AddImage(window, "kit/rounded", {}, WindowSize - Vec2{36, 36});
     // Light from above on the city's colour, and shade towards the buy button.
@@ -99,6 +101,7 @@ void AccessPackTemplate(Object& popup) {
         Theme::Night.WithAlpha(0.5f);
     Kit::AddRibbon(window, Kit::Hue::Gold, {0, WindowSize.y / 2 - 20}, 560).SetTerm("AccessPack.Title");
 
+    AddLimitTab(window, pack);
     AddHero(window, pack);
     pack.DesText = Kit::AddLabel(window, Theme::Body, 44, {0, -88}, {900, 64});
     AddAmounts(window, pack);

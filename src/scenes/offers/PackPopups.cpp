@@ -16,7 +16,7 @@ constexpr float HeroX = -280, ListX = 250, RowHeight = 80;
 /// Where the countdown's tab rests: out to the right of the panel, its inner end tucked behind it.
 constexpr float CountdownOutX = 580, CountdownY = 190;
 
-/// A line of what the pack holds: an icon and its text.
+/// A line of what the pack holds: an icon and its text. There is room for four; a shorter list keeps to the middle.
 Text& AddRow(Object& panel, int row, std::string_view icon, const Font& font) {
     Object& line = panel.AddChild("Row").At(ListX, 190 - row * RowHeight).Sized(480, 76);
     Kit::AddImage(line, icon, {-200, 0}, {68, 68});
@@ -35,9 +35,9 @@ void AddContents(Object& panel, Type type) {
             AddRow(panel, 3, "icons/piggy", Theme::Plain).Set(Format(Translate("SpecialOffer.PiggyBreaks"), 2));
             break;
         case Type::GoldenPack:
-            AddRow(panel, 0, "icons/chip", Theme::Golden)
+            AddRow(panel, 1, "icons/chip", Theme::Golden)
                 .Set(GameUtil::ThousandAndMilionToKM(GameEconomy::GoldenPackChips));
-            AddRow(panel, 1, "icons/vip", Theme::Plain).SetTerm("SpecialOffer.VipGold");
+            AddRow(panel, 2, "icons/vip", Theme::Plain).SetTerm("SpecialOffer.VipGold");
             break;
         case Type::ToHigherTablePack:
             Kit::AddParagraph(panel, "SpecialOffer.HigherTable.Text", {ListX, 170}, {480, 120});

@@ -6,11 +6,14 @@
 #include "game/shell/effects/ShakeAnim.h"
 #include "game/shell/widgets/CustomToggle.h"
 #include "game/table/GameRulesManager.h"
+#include "scenes/menu/Menu.h"
 
 namespace Scenes {
 namespace {
 
-constexpr float PanelWidth = 1160, PanelHeight = 880, RowPitch = 118, FirstRow = 236;
+/// Below the profile header and the top bar.
+constexpr float ContentY = -150;
+constexpr float PanelWidth = 1160, PanelHeight = 760, RowPitch = 104, FirstRow = 228;
 /// Across a row: the rule's name, then its values.
 constexpr float NameX = -530, NameWidth = 440, ValuesX = -60, ValuesWidth = 590;
 constexpr float ChoiceWidth = 104, ChoicePitch = 116, BasicGap = 22;
@@ -62,7 +65,7 @@ void AddChoiceRow(Object& panel, int row, std::string_view name, const std::arra
 
 /// The picture, the word on when changes apply, and the pack for sale.
 void AddSidebar(Object& content, GameRulesManager& rules) {
-    Object& side = content.AddChild("Sidebar").At(-640, -50).Sized(520, PanelHeight);
+    Object& side = content.AddChild("Sidebar").At(-640, ContentY).Sized(520, PanelHeight);
     Object& card = Kit::AddImage(side, "rules/felt_card", {0, 250}).Owner();
     rules.FeltPayoutText = Kit::AddLabel(card, Theme::Golden, 38, {0, 58}, {390, 50});
     rules.FeltDealerText = Kit::AddLabel(card, Theme::Golden, 28, {0, -2}, {390, 70});
@@ -84,7 +87,7 @@ void AddSidebar(Object& content, GameRulesManager& rules) {
 }
 
 void AddRules(Object& content, GameRulesManager& rules) {
-    Object& panel = Kit::AddPanel(content, {300, -50}, {PanelWidth, PanelHeight});
+    Object& panel = Kit::AddPanel(content, {300, ContentY}, {PanelWidth, PanelHeight});
     Image& glow = Kit::AddImage(panel, "kit/glow_frame", {}, {PanelWidth + 60, PanelHeight + 60});
     glow.Tint = Theme::Green.WithAlpha(0.7f);
     rules.GreenBackground = glow.Owner().Add<CanvasGroup>();
@@ -119,7 +122,10 @@ GameRulesManager& AddRulesScreen(Object& parent, Object& manager) {
     ScreenMotion& screen = Kit::AddScreen(parent, "Rules.Title", Kit::Backdrop::Opaque);
     screen.Owner().Name = "RulesScreen";
     rules.GameRulesCustomization = screen;
+    // The top bar sits below the profile header, which the screen shows above itself.
+    screen.TopBar->Owner().AnchoredPosition.y = -HeaderHeight;
     screen.TopBarBackArrow->Get<Button>()->OnClick.Add(&rules, &GameRulesManager::CloseGameRulesBtn);
+    rules.Profile = GetScreenHeader(manager, parent).header;
     AddSidebar(screen.Content->Owner(), rules);
     AddRules(screen.Content->Owner(), rules);
     return rules;

@@ -231,7 +231,6 @@ LuckyWheelManager& AddLuckyWheel(Object& manager, Object& parent) {
     view.Owner().Name = "WheelStrip";
     view.Owner().AnchorMin = Anchor::Left;
     view.Owner().AnchorMax = Anchor::Right;
-    view.Owner().SizeDelta.x = 400;
     view.Owner().Add<ScrollRectOnEndOfDrag>();
     wheels.ScrollRectWheels = view;
     wheels.WheelsContainer = view.Content;
@@ -240,8 +239,11 @@ LuckyWheelManager& AddLuckyWheel(Object& manager, Object& parent) {
     wheels.GoldWheel = AddWheel(*view.Content, view, manager, 2);
     (void)top;
 
-    AddSpinButton(content, wheels);
-    AddBundleButton(content, wheels);
+    // The spin and bundle buttons keep to the wheels, not to the screen's bottom, which a squarer screen takes
+    // far below them.
+    Object& band = Kit::AddBand(content, "WheelBand");
+    AddSpinButton(band, wheels);
+    AddBundleButton(band, wheels);
     // The title bar stays above the wheels and the strip's overflow.
     screen.TopBar->Owner().SetAsLastSibling();
 

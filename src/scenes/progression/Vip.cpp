@@ -249,8 +249,10 @@ void AddScreen(Object& parent, VipManager& vip) {
 
     Object& content = screen.Content->Owner();
     Kit::AddImage(content, "vip/backdrop_glow", {0, 40}, {1900, 900});
-    AddCards(content, vip);
-    AddProgressBar(content, vip);
+    // The bar stays under the cards, which a squarer screen would leave far above it.
+    Object& band = Kit::AddBand(content, "VipBand");
+    AddCards(band, vip);
+    AddProgressBar(band, vip);
     AddInfoPopup(screen.Owner(), vip);
 
     CollectAnim& flight = screen.Owner().Add<CollectAnim>();

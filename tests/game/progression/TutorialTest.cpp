@@ -147,7 +147,10 @@ TEST_F(GuidedGames, TheLobbyPointsAtTheWheelUntilTheStepIsDone) {
     const Object& wheel = *Find("Wheel");
     ASSERT_TRUE(guide.Highlight->IsActiveInHierarchy());
     EXPECT_LT((guide.Highlight->WorldPosition() - wheel.WorldPosition()).Length(), 1);
-    EXPECT_EQ(guide.Highlight->Size(), (Vec2{400, 400}));
+    // The ring frames the button whole, and no more than a little round it.
+    const Vec2 ring = guide.Highlight->Size(), button = wheel.Size();
+    EXPECT_GE(std::min(ring.x - button.x, ring.y - button.y), 0) << ring.x << " round " << button.x;
+    EXPECT_LE(std::max(ring.x / button.x, ring.y / button.y), 1.5f) << ring.x << " round " << button.x;
     EXPECT_FALSE(guide.InputIsOff());
     EXPECT_TRUE(CanPress("Wheel"));
 

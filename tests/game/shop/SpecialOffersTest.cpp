@@ -84,6 +84,21 @@ TEST_F(Offers, TheStarterPackComesOnTheSecondVisitReturnsEveryTwoMinutesAndEndsA
     EXPECT_FALSE(SaveSystem::Instance->StarterPackSpawned) << "it never returns";
 }
 
+TEST_F(Offers, APacksStruckPriceAddsUpWhatItHoldsAndIsWrittenAsItsPriceIs) {
+    OpenLobby();
+    for (const auto& [open, popup, struck] :
+         {std::tuple{&SpecialOffersManager::StarterPackButton, Manager().StarterPackPopup, "USD 25.95"},
+          {&SpecialOffersManager::GoldenPackButton, Manager().GoldenPackPopup, "USD 14.98"}}) {
+        (Manager().*open)();
+        Wait(1);
+        const SpecialOfferPopup& offer = *popup->Get<SpecialOfferPopup>();
+        EXPECT_EQ(offer.OldPriceText->Plain(), struck);
+        EXPECT_THAT(offer.PriceText->Plain(), testing::StartsWith("USD "));
+        Do("tap Close");
+        Wait(1);
+    }
+}
+
 TEST_F(Offers, AStarterPackSpawnedWithoutTrustedTimeStillRunsTwoDays) {
     OpenLobby({"StarterPackSpawned=0", "MenuOpenedCounter=1"});
     WorldTime::Instance->SystemTimeEqualsServeTime = false;

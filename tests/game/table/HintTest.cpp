@@ -162,6 +162,10 @@ TEST_F(Hints, ComeByVipLevelForAnAdvertisementWatchedToTheEndAtMostEveryFiveMinu
     ASSERT_TRUE(AdShowing());
     Wait(2);
     Do("tap Close");
+    ASSERT_FALSE(Ads().IsRewardedReady());
+    TapHint();
+    EXPECT_FALSE(AdShowing());
+    EXPECT_THAT(Texts(), Not(Contains("No ad is ready. Try again soon."))) << "only the lock has its word";
     Wait(1);
     EXPECT_EQ(HintsLeft(), 0) << "closed early";
     EXPECT_EQ(Saved<int64_t>("AdsRwHint"), 0);

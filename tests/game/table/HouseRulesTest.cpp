@@ -173,6 +173,7 @@ TEST_F(HouseRulesTest, ThePackBoughtOnTheScreenUnlocksItAtOnceAndForGood) {
     };
     openLobby();
     EXPECT_THAT(Texts(), Contains("Unlock for USD 3.99"));
+    EXPECT_TRUE(CanPress("HeaderShop")) << "the profile header is under the screen";
     const int64_t balance = Balance();
     Play(BuyPack);
     EXPECT_TRUE(Flag("RulesBlackjack"));
@@ -205,8 +206,17 @@ TEST_F(HouseRulesTest, ThePayTableSellsThePackAndTheBackKeyClosesWhatOpenedLast)
     // The pay table offers the pack, and the offer leads to the rules screen, which sells it.
     Play(BuyPack);
     EXPECT_FALSE(Flag("RulesBlackjack"));
+    // The screen waits for the offer to go; the back key in that moment means it does not come at all.
+    Do("tap Rules");
+    Do("back");
+    Wait(1.5);
+    EXPECT_FALSE(Rules().IsOpen());
+    EXPECT_FALSE(Rules().Profile->IsActive());
+    Play(BuyPack);
     Play("Rules");
     EXPECT_TRUE(Rules().IsOpen());
+    // The screen brings the profile header along, which shows the balance that a purchase changes.
+    EXPECT_EQ(Rules().Profile->Get<Engine::CanvasGroup>()->Alpha, 1);
     Play(BuyPack);
     EXPECT_TRUE(Flag("RulesBlackjack"));
     Do("back");
@@ -219,6 +229,7 @@ TEST_F(HouseRulesTest, ThePayTableSellsThePackAndTheBackKeyClosesWhatOpenedLast)
     Do("back");
     Wait(1);
     EXPECT_FALSE(Rules().IsOpen());
+    EXPECT_FALSE(Rules().Profile->IsActive()) << "the header stayed at the table";
     EXPECT_FALSE(CanPress("Rules")) << "the pay table came back";
     Play("PayTable");
     Do("back");

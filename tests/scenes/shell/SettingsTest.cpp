@@ -127,7 +127,8 @@ TEST_F(Settings, ANameIsRefusedWhenShortOrABotsAndOtherwiseShownAsTyped) {
         {"<sprite=\"chip\" name=\"chip\">", ""},
         {"\"Quoted\" & 'so'", ""},
         {"Žofia Ğüç Ωμέγα", ""},
-        {"東京 🂡", "", false},
+        {"東京 🂡 서울 とうきょう", ""},
+        {"𓀀𓀁𓀂", "", false},
         {"Ä€😀", ""},
         {std::string(60, 'W'), ""},
     };
