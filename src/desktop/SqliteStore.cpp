@@ -77,7 +77,7 @@ std::unique_ptr<FileLock> Lock(const fs::path& file) try {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const fs::path& file) try {
+SqliteStore::SqliteStore(const fs::path& file) try : location(file) {
     fs::create_directories(fs::absolute(file).parent_path());
     lock = Lock(file);
     try {
@@ -85,6 +85,7 @@ SqliteStore::SqliteStore(const fs::path& file) try {
     } catch (const Damage& damage) {
         database.reset();
         values.clear();
+        beganAnew = true;
         const fs::path kept = SetAside(file);
         Platform::Log::Error("{} is unreadable ({}). It is kept as {}, and a new one begins.", file.string(),
                              damage.what(), kept.filename().string());
@@ -132,7 +133,7 @@ SqliteStore::Failure SqliteStore::Write(const Keys& keys) try {
     return {};
 } catch (const std::runtime_error& error) {
     database->RollBack();
-    return error.what();
+    return fmt::format("{} ({}); it keeps the last save that worked", error.what(), location.string());
 }
 
 SqliteStore::Failure SqliteStore::Erase() {

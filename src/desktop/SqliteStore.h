@@ -25,6 +25,7 @@ protected:
 private:
     void Open(const std::filesystem::path& file);
 
+    std::filesystem::path location;
     std::unique_ptr<FileLock> lock;
     std::unique_ptr<SqliteDatabase> database;
     /// An erasure that failed is made up for by the next write, so that old and new keys never mix.

@@ -1,5 +1,7 @@
 #include "platform/Store.h"
 
+#include <utility>
+
 #include "platform/Log.h"
 
 namespace Platform {
@@ -14,9 +16,11 @@ void Store::Set(std::string_view key, Value value) {
 bool Store::Flush() {
     if (changed.empty()) return true;
     if (const Failure failure = Write(changed)) {
-        Log::Error("Could not save: {}", *failure);
+        // A full disk fails every frame that saves: one line for the lot.
+        if (!std::exchange(failing, true)) Log::Error("Could not save: {}. Each later save tries again.", *failure);
         return false;
     }
+    if (std::exchange(failing, false)) Log::Info("Saving works again");
     changed.clear();
     return true;
 }

@@ -37,6 +37,10 @@ public:
     /// Makes every change durable in one transaction; with no changes it does nothing.
     /// A failure is logged, and the changes wait for the next flush.
     bool Flush();
+    /// The last flush failed, so that what has changed since the last one that worked would be lost with the game.
+    bool IsFailing() const { return failing; }
+    /// What was stored could not be read, and the store began empty.
+    bool BeganAnew() const { return beganAnew; }
 
     /// Removes every key at once, in memory and on the device.
     void DeleteAll();
@@ -50,9 +54,11 @@ protected:
     virtual Failure Erase() = 0;
 
     Values values;
+    bool beganAnew = false;
 
 private:
     Keys changed;
+    bool failing = false;
 };
 
 }  // namespace Platform

@@ -293,10 +293,7 @@ Routine LuckyWheel::HideWinPopup(float time, int indexOfPrize, bool prizeIsVIP) 
     LuckyWheelManager* manager = MenuManager ? MenuManager->Get<LuckyWheelManager>() : nullptr;
     Object& prize = PrizeImg->Owner();
     co_await prize.ScaleTo(1.1f, 0.2f);
-    if (!Gold && manager) {
-        manager->RestartTimer();
-        manager->OnScrollRectChange();
-    }
+    if (!Gold && manager) manager->OnScrollRectChange();
     if (Bronze && !SaveSystem::Instance->TutorialLucky && MenuManager) {
         if (Tutorial* tutorial = MenuManager->Get<Tutorial>()) tutorial->LuckyEndOfSpinning();
     }
@@ -310,11 +307,7 @@ Routine LuckyWheel::HideWinPopup(float time, int indexOfPrize, bool prizeIsVIP) 
     prize.SetActive(false);
 }
 
-void LuckyWheel::PayOut(int indexOfPrize, bool PrizeIsVip) {
-    PayOut(Type(), indexOfPrize, PrizeIsVip, MenuManager.Get());
-}
-
-void LuckyWheel::PayOut(Kind kind, int indexOfPrize, bool prizeIsVip, const Object* manager) {
+void LuckyWheel::PayOut(Kind kind, int indexOfPrize, bool prizeIsVip) {
     if (indexOfPrize < 0 || indexOfPrize > 7) return;
     const auto segment = static_cast<size_t>(indexOfPrize);
     const int64_t amount = kind == Kind::Bronze   ? GameEconomy::ListOfWinAmountBronzeWheel[segment]
@@ -325,7 +318,9 @@ void LuckyWheel::PayOut(Kind kind, int indexOfPrize, bool prizeIsVip, const Obje
     Analytics::LuckySpin(names[static_cast<size_t>(kind)], prizeIsVip ? "Vip" : "Chips", amount);
     (prizeIsVip ? save.VipPoints : save.ChipsInGame) += amount;
     save.Save();
+}
 
+void LuckyWheel::ShowPayOut(bool prizeIsVip, const Object* manager) {
     const LuckyWheelManager* wheels = manager ? manager->Get<LuckyWheelManager>() : nullptr;
     if (wheels && wheels->Header) wheels->Header->SetChipsAndVip(!prizeIsVip, prizeIsVip);
     if (const Dealer* dealer = manager ? manager->Get<Dealer>() : nullptr) {

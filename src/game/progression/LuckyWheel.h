@@ -56,9 +56,10 @@ public:
     Routine WinPopupAfetrTimeCoroutine(float time, int indexOfPrize, bool prizeIsVIP);
     void WinPopup(int indexOfPrize, bool prizeIsVIP);
     Routine HideWinPopup(float time, int indexOfPrize, bool prizeIsVIP);
-    /// Adds the segment's amount to the balance or the VIP points, and tells the header.
-    void PayOut(int indexOfPrize, bool PrizeIsVip);
-    static void PayOut(Kind kind, int indexOfPrize, bool prizeIsVip, const Object* manager);
+    /// Adds the segment's amount to the balance or the VIP points.
+    static void PayOut(Kind kind, int indexOfPrize, bool prizeIsVip);
+    /// Tells the header, and any seats, of a prize that has landed.
+    static void ShowPayOut(bool prizeIsVip, const Object* manager);
 
     void OnStart() override;
     void OnUpdate() override;

@@ -178,6 +178,9 @@ void LuckyWheelManager::SpinWheel(LuckyWheel& wheel) {
     const int segment = ReturnIndexOfWinningField(r, sums);
     const bool vip = wheel.PaysVip(segment);
     unsettled = Unsettled{.kind = wheel.Type(), .segment = segment, .vip = vip};
+    // What the spin costs and what it wins go into the same save, so that no end of the game keeps one alone.
+    RestartTimer(wheel.Type());
+    LuckyWheel::PayOut(wheel.Type(), segment, vip);
     WheelSpiningAnimation(GetAngleOfRotation(segment), segment, vip);
 }
 
@@ -201,17 +204,15 @@ void LuckyWheelManager::WheelSpiningAnimation(float Angle, int indexOfPrize, boo
     SetSpinListener({});
 }
 
-void LuckyWheelManager::RestartTimer() {
-    if (!unsettled || std::exchange(unsettled->timerRestarted, true) || !WorldTime::Instance) return;
-    if (unsettled->kind == LuckyWheel::Kind::Bronze) WorldTime::Instance->GetLuckyWheelResetDate();
-    if (unsettled->kind == LuckyWheel::Kind::Silver) WorldTime::Instance->GetLuckySilverResetDate();
+void LuckyWheelManager::RestartTimer(LuckyWheel::Kind kind) {
+    if (!WorldTime::Instance) return;
+    if (kind == LuckyWheel::Kind::Bronze) WorldTime::Instance->GetLuckyWheelResetDate();
+    if (kind == LuckyWheel::Kind::Silver) WorldTime::Instance->GetLuckySilverResetDate();
 }
 
 void LuckyWheelManager::Settle() {
     if (!unsettled) return;
-    RestartTimer();
-    const Unsettled spin = *std::exchange(unsettled, std::nullopt);
-    LuckyWheel::PayOut(spin.kind, spin.segment, spin.vip, &Owner());
+    LuckyWheel::ShowPayOut(std::exchange(unsettled, std::nullopt)->vip, &Owner());
 }
 
 void LuckyWheelManager::PrizeLanded() {
@@ -511,7 +512,8 @@ void LuckyWheelManager::SetHoursLeftText() {
             if (pulse) pulse->StopAnimation();
         }
     }
-    if (currentWheel == 2) return spinLabel();
+    // The timer restarts as the wheel starts to spin, but its countdown shows once the prize has landed.
+    if (currentWheel == 2 || HasPrizeInTheAir()) return spinLabel();
     const UtcTicks moment = currentWheel == 0 ? save.resetLuckyWheelTicks : save.resetLuckySilverTicks;
     if (HoursLeft(moment) > 0) {
         if (SpinBtnText && SpinBtnText->Owner().IsActiveInHierarchy()) {

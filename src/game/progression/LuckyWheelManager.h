@@ -55,6 +55,8 @@ public:
     void SetPriceAndIapButton(bool setPriceAndIap, bool Ads);
 
     bool IsSpinning() const;
+    /// A spin has paid a prize that has yet to land.
+    bool HasPrizeInTheAir() const { return unsettled.has_value(); }
     bool IsOpen() const { return open; }
 
     // The weighted pick of a prize.
@@ -64,9 +66,7 @@ public:
     static float GetAngleOfRotation(int segment) { return 45.0f * static_cast<float>(segment); }
 
     // Steps of a spin that the wheel takes.
-    /// The wheel's timer restarts now, and once only.
-    void RestartTimer();
-    /// The prize is paid now, unless it has been already. The strip scrolls again.
+    /// The header shows the prize, which the spin paid already. The strip scrolls again.
     void PrizeLanded();
 
     void OnCreate() override;
@@ -78,16 +78,16 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
-    /// A spin whose prize is not yet paid.
+    /// A spin whose prize is paid but not yet shown.
     struct Unsettled {
         LuckyWheel::Kind kind;
         int segment;
         bool vip;
-        bool timerRestarted = false;
     };
 
     void SpinWheel(LuckyWheel& wheel);
     void WheelSpiningAnimation(float Angle, int indexOfPrize, bool prizeIsVIP);
+    void RestartTimer(LuckyWheel::Kind kind);
     void Settle();
     void OnStartSetWheelScreen();
     void ShowHideIapImage(bool show);

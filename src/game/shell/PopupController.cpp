@@ -2,6 +2,7 @@
 
 #include "game/progression/AchievementCompletedPopup.h"
 #include "game/progression/AchievementsManager.h"
+#include "game/progression/LuckyWheelManager.h"
 #include "game/progression/VipPopup.h"
 #include "game/shell/ExitConfirmationPopup.h"
 #include "game/shell/InterstitialPopup.h"
@@ -65,6 +66,8 @@ void PopupController::AnnounceVipChange(int64_t from, int64_t to) {
 void PopupController::OnFixedUpdate() {
     if (std::exchange(TestVip, false)) AnnounceVipChange(0, 20000);
 
+    // A wheel pays as it starts to spin; its points are news once they land.
+    if (const auto* wheels = Get<LuckyWheelManager>(); wheels && wheels->HasPrizeInTheAir()) return;
     SaveSystem& save = *SaveSystem::Instance;
     // The points last seen are saved in 32 bits.
     const auto currentVipPoints = static_cast<int32_t>(std::clamp<int64_t>(save.VipPoints, INT32_MIN, INT32_MAX));

@@ -1,6 +1,8 @@
 #include "game/state/SaveSystem.h"
 
+#include "game/shell/PopupController.h"
 #include "game/state/GameEconomy.h"
+#include "game/state/GameUtil.h"
 #include "game/state/Persistent.h"
 #include "platform/Device.h"
 #include "platform/Store.h"
@@ -13,6 +15,20 @@ void SaveSystem::OnCreate() {
 
 void SaveSystem::OnStart() {
     Services().device.KeepScreenAwake();
+}
+
+void SaveSystem::OnUpdate() {
+    const Platform::Store& store = Services().save;
+    const bool failing = store.IsFailing(), damaged = store.BeganAnew();
+    if (failing == toldOfFailure && damaged == toldOfDamage) return;
+    // The splash has no toasts; the scene after it tells.
+    const Object* manager = GameUtil::GetSceneManager();
+    PopupController* popups = manager ? manager->Get<PopupController>() : nullptr;
+    if (!popups) return;
+    if (failing && !toldOfFailure) popups->PopupNotEnoughtSpawn(Translate("Save.Failed"));
+    if (damaged && !toldOfDamage) popups->PopupNotEnoughtSpawn(Translate("Save.Damaged"));
+    toldOfFailure = failing;
+    toldOfDamage = damaged;
 }
 
 void SaveSystem::Save() {
@@ -32,10 +48,10 @@ void SaveSystem::Load() {
 
     for (const Key& key : keys) std::visit([&](auto* field) { *field = store.Get(key.name, *field); }, key.field);
     ResetImpossibleValues();
-    if (!store.HasKey("Hints")) {
-        Hints = GameEconomy::HintsStartAmount;
-        Save();
-    }
+    if (!store.HasKey("Hints")) Hints = GameEconomy::HintsStartAmount;
+    // A round that the last run left unfinished pays out now, in the same write that clears it.
+    ChipsInGame += std::exchange(ChipsOnTable, 0);
+    Save();
 }
 
 void SaveSystem::BeginNewGame() {
@@ -57,6 +73,7 @@ void SaveSystem::ResetImpossibleValues() {
     keepBelow(PlayerAvatar, ListOfAvatarImages.size());
     keepBelow(Language, GameEconomy::ListOfStringLanguage.size());
     keepBelow(AdWallIndex, GameEconomy::ListOfAdWallRewards.front().size());
+    ChipsOnTable = std::max<int64_t>(ChipsOnTable, 0);
     for (int32_t* counter : {&LowMissionCounter, &MidMissionCounter, &HighMissionCounter, &TutorialMissionCounter}) {
         keepBelow(*counter, INT32_MAX);
     }

@@ -45,6 +45,9 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    /// Tells the player, once for each run of failures, that what happens now may not be kept; and once that an
+    /// unreadable save was put aside.
+    void OnUpdate() override;
 
 private:
     void BeginNewGame();
@@ -53,6 +56,7 @@ private:
     const std::vector<Key> keys = Keys();
     /// What the store was last given.
     std::optional<SavedState> stored;
+    bool toldOfFailure = false, toldOfDamage = false;
 };
 
 }  // namespace Game

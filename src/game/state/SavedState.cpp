@@ -6,7 +6,7 @@ std::vector<SavedState::Key> SavedState::Keys() {
     // clang-format off
 #define KEY(field) {#field, &field}
     std::vector<Key> keys{
-        KEY(ChipsInGame), KEY(VipPoints), KEY(Hints), KEY(PlayerName), KEY(PlayerAvatar), KEY(Payer),
+        KEY(ChipsInGame), KEY(ChipsOnTable), KEY(VipPoints), KEY(Hints), KEY(PlayerName), KEY(PlayerAvatar), KEY(Payer),
 
         KEY(Vibration), KEY(Sound), KEY(Music), KEY(Notification), KEY(AutoRepeatBet), KEY(Language), KEY(TermsAgreed),
 

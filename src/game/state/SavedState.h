@@ -41,6 +41,10 @@ struct SavedState {
 
     // Wallet and profile
     int64_t ChipsInGame = 0, VipPoints = 0, Hints = 0;
+    /// What the table owes the player and has not paid into ChipsInGame yet: a bet before its cards, and all that
+    /// is decided since. It is kept up to date with every frame's save, so that a game that dies in a round pays
+    /// it on the next start as leaving would have.
+    int64_t ChipsOnTable = 0;
     std::string PlayerName;
     int32_t PlayerAvatar = 0;
     /// Products granted so far.

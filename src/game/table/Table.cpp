@@ -48,6 +48,26 @@ void Table::OnStart() {
     for (auto count = Chance().Below(SeatCount); count > 0; --count) SpawnBotOnFreePosition();
 }
 
+// A pause credits the balance itself with what the seats are owed, and takes it back on resuming.
+void Table::OnApplicationPause(bool paused) {
+    if (!paused) return KeepOwedChipsInSave();
+    SaveSystem::Instance->ChipsOnTable = 0;
+    SaveSystem::Instance->Save();
+}
+
+void Table::KeepOwedChipsInSave() {
+    int64_t owed = 0;
+    if (Seats) {
+        for (const Game::Player* seat : Seats->GetAllInChildren<Game::Player>()) {
+            if (!seat->Bot && !seat->HasLeftTable()) owed += seat->ChipsOwed();
+        }
+    }
+    SaveSystem& save = *SaveSystem::Instance;
+    if (save.ChipsOnTable == owed) return;
+    save.ChipsOnTable = owed;
+    save.Save();
+}
+
 void Table::Dress() {
     if (TableNumber < 0 || TableNumber >= std::ssize(Cities)) return;
     const City& city = Cities[TableNumber];

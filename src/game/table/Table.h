@@ -53,6 +53,8 @@ public:
     Game::Player* MainPlayer() const { return mainPlayer.Get(); }
 
     void OnStart() override;
+    void OnLateUpdate() override { KeepOwedChipsInSave(); }
+    void OnApplicationPause(bool paused) override;
     void FreeChairSit(int IndexOfPos);
     /// Nobody sits if every profile of the table's level has been here already.
     void AddBotAtTable(int indexOfPosOnTable);
@@ -71,6 +73,8 @@ private:
     bool IsFree(int position) const;
     bool HumanMaySit(int position) const;
     void RefreshChairs();
+    /// After everything else in the frame has moved chips, and before the frame's save is written.
+    void KeepOwedChipsInSave();
 
     int TableNumber = 0;
     Ref<Game::Player> mainPlayer;

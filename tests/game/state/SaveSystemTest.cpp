@@ -54,7 +54,8 @@ Values BlankSave() {
     };
     add(std::string(), "PlayerName");
     add(int64_t{0},
-        "ChipsInGame VipPoints Hints AH_TotalTime resetLuckyWheelTicks resetLuckySilverTicks resetVipDateTicks "
+        "ChipsInGame ChipsOnTable VipPoints Hints AH_TotalTime resetLuckyWheelTicks resetLuckySilverTicks "
+        "resetVipDateTicks "
         "resetOutOfChipsTicks resetStarterPackTicks StarterPackForceOpen resetGoldenPackTicks GoldenPackForceOpen "
         "GoldenPackCooldown AccessPackLastBuyTicks resetRateUsTicks AdsRw AdsRwHint AdsIn AdWallTicks "
         "AdWallLastReset");
@@ -93,7 +94,7 @@ TEST_F(Saving, AFirstRunStoresEveryKeyWithItsStartValue) {
                     {"PiggyFreeOpenLeft", 2},         {"RulesNumberOfDecks", 8}, {"RulesReshuffleAfter", 40}};
     for (const char* on : {"Vibration", "Sound", "Music", "Notification", "Ads"}) expected[on] = true;
     expected.merge(BlankSave());
-    EXPECT_EQ(expected.size(), 262u);
+    EXPECT_EQ(expected.size(), 263u);
     EXPECT_THAT(disk.All(), testing::ContainerEq(expected));
 }
 
@@ -118,9 +119,27 @@ TEST_F(Saving, EveryFieldSurvivesARestart) {
     save.PlayerAvatar = save.Language = save.AdWallIndex = 3;
     save.RulesNumberOfDecks = 6;
     save.RulesReshuffleAfter = 100;
+    save.ChipsOnTable = 0;
     save.Save();
     const SavedState before = save;
     EXPECT_TRUE(before == Launch());
+}
+
+TEST_F(Saving, WhatATableOwedWhenTheGameEndedIsPaidInTheFirstTransaction) {
+    disk.Set("ChipsInGame", int64_t{100});
+    disk.Set("ChipsOnTable", int64_t{50});
+    disk.Flush();
+    disk.Transactions.clear();
+    const SaveSystem& save = Launch();
+    EXPECT_EQ(save.ChipsInGame, 150);
+    EXPECT_EQ(disk.Get<int64_t>("ChipsOnTable", -1), 0);
+    ASSERT_FALSE(disk.Transactions.empty());
+    EXPECT_TRUE(disk.Transactions.front().contains("ChipsInGame") &&
+                disk.Transactions.front().contains("ChipsOnTable"));
+
+    // A negative debt is no debt.
+    disk.Set("ChipsOnTable", int64_t{-70});
+    EXPECT_EQ(Launch().ChipsInGame, 150);
 }
 
 TEST_F(Saving, AnOldSaveWithoutHintsKeepsEverythingElse) {
@@ -201,7 +220,7 @@ TEST_F(Saving, ALaterCopyGoesAndDeleteIsUndoneByTheNextSave) {
     save.Delete();
     EXPECT_TRUE(disk.All().empty());
     save.Save();
-    EXPECT_EQ(disk.All().size(), 262u);
+    EXPECT_EQ(disk.All().size(), 263u);
 }
 
 }  // namespace
