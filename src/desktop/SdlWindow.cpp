@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
+
 #include "platform/StartupError.h"
 
 namespace Desktop {
@@ -45,6 +47,10 @@ SdlWindow::SdlWindow(Kind kind, Size size) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Without a graphics card, OpenGL is rasterised on as many threads as there are cores, each with memory of its
+    // own; at this window's size more than a few gain little time and cost tens of megabytes. A player's own
+    // setting stands, and a real graphics card never reads it.
+    setenv("LP_NUM_THREADS", "4", 0);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -1,5 +1,6 @@
 #include "engine/ui/SpriteLibrary.h"
 
+#include <algorithm>
 #include <atomic>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -15,7 +16,7 @@ namespace {
 constexpr float ToleratedEnlargement = 1.1f;
 
 /// Enough to decode a screen's pictures in a few milliseconds, few enough to leave the machine to others.
-constexpr size_t MostDecodingThreads = 8;
+constexpr size_t MostDecodingThreads = 4;
 
 void Desaturate(Platform::Picture& picture) {
     for (Platform::Pixel& pixel : picture.pixels) {
@@ -74,20 +75,25 @@ bool SpriteLibrary::LoadGathered() {
     if (wanted.empty()) return false;
 
     // Decoding is most of a new screen's first frame; the pictures are independent, so they are decoded side by
-    // side, and only made into textures on this thread.
-    std::vector<std::optional<Platform::Picture>> pictures(wanted.size());
-    std::atomic<size_t> next = 0;
-    const auto decode = [&] {
-        for (size_t index; (index = next++) < wanted.size();)
-            pictures[index] = graphics.ReadPicture(FileOf(wanted[index]));
-    };
-    const size_t decoders = std::min({wanted.size(), MostDecodingThreads, size_t{std::thread::hardware_concurrency()}});
-    std::vector<std::jthread> others;
-    for (size_t other = 1; other < decoders; ++other) others.emplace_back(decode);
-    decode();
-    others.clear();
-
-    for (size_t index = 0; index < wanted.size(); ++index) Load(wanted[index], std::move(pictures[index]));
+    // side, and only made into textures on this thread. A decoded picture is megabytes, so they are taken a few at a
+    // time and each is let go once it is a texture, rather than holding a whole screen's worth at once.
+    const size_t decoders = std::clamp(std::min<size_t>(MostDecodingThreads, std::thread::hardware_concurrency()),
+                                       size_t{1}, wanted.size());
+    std::vector<std::optional<Platform::Picture>> pictures(decoders);
+    for (size_t first = 0; first < wanted.size(); first += decoders) {
+        const size_t count = std::min(decoders, wanted.size() - first);
+        std::atomic<size_t> next = 0;
+        const auto decode = [&] {
+            for (size_t index; (index = next++) < count;)
+                pictures[index] = graphics.ReadPicture(FileOf(wanted[first + index]));
+        };
+        {
+            std::vector<std::jthread> others;
+            for (size_t other = 1; other < count; ++other) others.emplace_back(decode);
+            decode();
+        }
+        for (size_t index = 0; index < count; ++index) Load(wanted[first + index], std::exchange(pictures[index], {}));
+    }
     wanted.clear();
     return true;
 }
