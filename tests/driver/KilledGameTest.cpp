@@ -157,11 +157,7 @@ void ExpectEveryStateToKeepWhatIsThePlayers(const std::string& script, const std
 class KilledGame : public testing::Test {
 protected:
     /// A returning player's save with chips to play with, made by the game itself.
-    void SetUp() override {
-        Process made(DriverOn(pristine.Path(), {"--set", "ChipsInGame=20000", "--set", "RateUs=1", "--set", "Table=0"}),
-                     "wait 1\ntap Pause\nwait 1\ntap Leave\nwait 3\n");
-        ASSERT_EQ(made.Wait(), 0) << made.Errors();
-    }
+    void SetUp() override { ASSERT_TRUE(MakeReturningPlayersSave(pristine.Path())); }
 
     void Restore(const fs::path& folder) const {
         fs::remove_all(folder);

@@ -54,9 +54,7 @@ class UnsoundDisk : public testing::Test {
 protected:
     /// A returning player's save, with 20 000 chips, in the lobby.
     void SetUp() override {
-        Process made(DriverOn(folder.Path(), {"--set", "ChipsInGame=20000", "--set", "RateUs=1", "--set", "Table=0"}),
-                     "wait 1\ntap Pause\nwait 1\ntap Leave\nwait 3\n");
-        ASSERT_EQ(made.Wait(), 0) << made.Errors();
+        ASSERT_TRUE(MakeReturningPlayersSave(folder.Path()));
         ASSERT_EQ(ChipsOnDisk(folder.Path()), 20'000);
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "desktop/Folders.h"
+#include "support/Process.h"
 
 namespace Testing {
 
@@ -15,6 +18,15 @@ inline std::vector<std::string> DriverOn(const std::filesystem::path& folder, st
     options.insert(options.begin(),
                    {Desktop::Folders::Resources().parent_path() / "blackjack-drive", "--data-dir", folder.string()});
     return options;
+}
+
+/// Leaves in the folder a returning player's save with 20 000 chips, made by the game itself: a visit to the first
+/// table and back to the lobby.
+inline testing::AssertionResult MakeReturningPlayersSave(const std::filesystem::path& folder) {
+    Process made(DriverOn(folder, {"--set", "ChipsInGame=20000", "--set", "RateUs=1", "--set", "Table=0"}),
+                 "wait 1\ntap Pause\nwait 1\ntap Leave\nwait 3\n");
+    if (made.Wait() == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << made.Errors();
 }
 
 /// The driver's answers on whole lines; a kill may have cut the last one short.

@@ -29,7 +29,7 @@ class RisenReceiver : public TouchReceiver {};
 
 constexpr std::string_view ArrowTween = "TutorialArrow";
 /// The ring's sizes, a fifth or so over the control's own, so that the control stands whole inside it.
-constexpr Vec2 ChipRing{150, 150}, WideButtonRing{356, 156};
+constexpr Vec2 ChipRing{150, 150}, WideButtonRing{336, 134};
 /// A bronze spin and its prize take less than this; a spin that ends nothing gives the input back after it.
 constexpr float LongestSpin = 15;
 
