@@ -1,10 +1,9 @@
 #include "desktop/WebCloudServices.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/Log.h"
+#include "platform/OutsideJson.h"
 
 namespace Desktop {
 
@@ -20,28 +19,33 @@ void WebCloudServices::FetchConfig(const std::string&, const std::string&) {
 }
 
 void WebCloudServices::Received(const Platform::WebAnswer& answer) {
-    const nlohmann::json read = answer.ok ? nlohmann::json::parse(answer.body, nullptr, false) : nlohmann::json();
-    if (read.is_object()) {
-        const std::string configuration = read.dump();
+    namespace Json = Platform::OutsideJson;
+    const Json::Read read = answer.ok ? Json::Parse(answer.body) : Json::Read{};
+    if (read.value.is_object()) {
+        lastProblem.clear();
+        const std::string configuration = read.value.dump();
         Keep(configuration);
         Later([this, configuration] { Answer(Origin::Remote, configuration); });
         return;
     }
-    Platform::Log::Warning("The remote configuration could not be fetched: {}",
-                           answer.ok ? "the answer is not a JSON object" : answer.error);
-    const std::optional<std::string> cached = Cached();
+    const std::string why = !answer.ok ? answer.error : read.ok() ? "the answer is not a JSON object" : read.problem;
+    std::string cacheProblem;
+    const std::optional<std::string> cached = Cached(cacheProblem);
+    // Once for as long as the fetches fail alike, on one line.
+    std::string problem = fmt::format("The remote configuration could not be fetched: {}", why);
+    if (!cacheProblem.empty()) problem += fmt::format("; {}", cacheProblem);
+    if (std::exchange(lastProblem, problem) != problem) Platform::Log::Warning("{}", problem);
     Later([this, cached] { Answer(cached ? Origin::Cached : Origin::Default, cached.value_or("{}")); });
 }
 
-std::optional<std::string> WebCloudServices::Cached() const {
+std::optional<std::string> WebCloudServices::Cached(std::string& problem) const {
     if (cacheFile.empty()) return kept;
     std::ifstream in(cacheFile);
     if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json read = nlohmann::json::parse(text.str(), nullptr, false);
-    if (read.is_object()) return read.dump();
-    Platform::Log::Warning("The cached remote configuration {} is damaged, so it is not used", cacheFile.string());
+    const Platform::OutsideJson::Read read = Platform::OutsideJson::Parse(in);
+    if (read.value.is_object()) return read.value.dump();
+    problem = fmt::format("the cached one in {} is damaged ({}), so it is not used", cacheFile.string(),
+                          read.ok() ? "not a JSON object" : read.problem);
     return {};
 }
 

@@ -23,13 +23,16 @@ public:
 
 private:
     void Received(const Platform::WebAnswer& answer);
-    std::optional<std::string> Cached() const;
+    /// Says in `problem` why a cache that is there cannot be used.
+    std::optional<std::string> Cached(std::string& problem) const;
     void Keep(const std::string& configuration);
 
     Platform::Web& web;
     const std::string url;
     const std::filesystem::path cacheFile;
     std::optional<std::string> kept;
+    /// What the last failed fetch logged.
+    std::string lastProblem;
     /// Lets a web answer that comes after this has gone find nothing.
     std::shared_ptr<WebCloudServices*> self;
 };

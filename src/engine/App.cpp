@@ -65,6 +65,7 @@ void App::FrameWithTimeHeld() {
         const auto tick = timeHolder.tick;
         tick(deltaTime);
     }
+    SceneTree::Call(Scenes.heldUpdaters, &Component::OnHeldUpdate);
     EndFrame();
 }
 

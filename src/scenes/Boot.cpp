@@ -4,6 +4,7 @@
 #include "game/progression/MissionScriptableObject.h"
 #include "game/services/FacebookManager.h"
 #include "game/services/HouseAdNetwork.h"
+#include "game/services/RemoteConfig.h"
 #include "game/shell/NotificationManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/state/SaveSystem.h"
@@ -28,6 +29,7 @@ void BuildPersistentObjects(Object& root) {
     root.AddChild("WorldTime").Add<WorldTime>();
     root.AddChild("NotificationManager").Add<NotificationManager>();
     root.AddChild("FacebookManager").Add<FacebookManager>();
+    root.AddChild("RemoteConfig").Add<RemoteConfig>();
 }
 
 /// The advertisements come from the house: ad units of the game's own, shown over everything.

@@ -1,6 +1,6 @@
 #include "sdk/IAPManager.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/OutsideJson.h"
 
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/Ticks.h"
@@ -18,17 +18,18 @@ void IAPManager::SetSaleItem(IAPItem& item, const std::string& data) {
     // The latest value counts.
     std::erase_if(waitingSales, [&](const auto& waiting) { return waiting.first == key; });
     if (data.empty() || data == "{}") return item.SetDefaultActiveItem();
-    const nlohmann::json sale = nlohmann::json::parse(data, nullptr, false);
+    const nlohmann::json sale = Platform::OutsideJson::Parse(data).value;
     const nlohmann::json product = sale.is_object() ? sale.value("product", nlohmann::json()) : nlohmann::json();
     const nlohmann::json endText = sale.is_object() ? sale.value("end", nlohmann::json()) : nlohmann::json();
     if (!product.is_string() || !endText.is_string()) {
         return ZelmManager::LogError(
-            fmt::format("The sale of {} is not {{\"product\": id, \"end\": date}}, so it is skipped: {}", key, data));
+            fmt::format("The sale of {} is not {{\"product\": id, \"end\": date}}, so it is skipped: {}", key,
+                        Platform::OutsideJson::Excerpt(data)));
     }
     const std::optional<IAPItem::DateTime> end = Utilities::ParseDateTime(endText.get<std::string>());
     if (!end) {
         return ZelmManager::LogError(fmt::format("The end of the sale of {} is not a date, so it is skipped: {}", key,
-                                                 endText.get<std::string>()));
+                                                 Platform::OutsideJson::Excerpt(endText.get<std::string>())));
     }
     if (!time.HasServerTime()) {
         ZelmManager::LogVerbose(fmt::format("The sale of {} waits for the world time", key));

@@ -1,6 +1,6 @@
 #include "sdk/RemoteConfigManager.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/OutsideJson.h"
 
 #include "engine/App.h"
 #include "sdk/IAPManager.h"
@@ -68,7 +68,7 @@ void RemoteConfigManager::Populate(RemoteConfigObject& object, const RemoteConfi
             if (!values.HoldsInt(key)) return mismatch();
             return object.PopulateWithRemoteData(values.GetLong(key, object.GetDataLong()));
         case Type::JSON: {
-            const nlohmann::json read = nlohmann::json::parse(values.GetJson(key, "{}"), nullptr, false);
+            const nlohmann::json read = Platform::OutsideJson::Parse(values.GetJson(key, "{}")).value;
             if (!read.is_object()) return mismatch();
             return object.PopulateWithRemoteData(read);
         }

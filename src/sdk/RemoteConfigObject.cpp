@@ -1,6 +1,6 @@
 #include "sdk/RemoteConfigObject.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/OutsideJson.h"
 
 #include "sdk/ZelmManager.h"
 
@@ -27,8 +27,8 @@ void RemoteConfigObject::Populate(Type kind, T data, const std::string& shown) {
     if (type != kind) return ZelmManager::LogError("Remote config loading data type mismatch!");
     hasValueFromRemote = true;
     value = RemoteConfigObjectData(std::move(data));
-    ZelmManager::LogVerbose(
-        fmt::format("Remote config loaded Key: {0}, Type: {1}, data: {2}", key, NameOf(type), shown));
+    ZelmManager::LogVerbose(fmt::format("Remote config loaded Key: {0}, Type: {1}, data: {2}", key, NameOf(type),
+                                        Platform::OutsideJson::Excerpt(shown)));
 }
 
 void RemoteConfigObject::PopulateWithRemoteData(bool data) {
@@ -52,11 +52,12 @@ void RemoteConfigObject::PopulateWithRemoteData(int64_t data) {
 }
 
 void RemoteConfigObject::PopulateWithRemoteData(const nlohmann::json& data) {
-    Populate(Type::JSON, Json{data.dump()}, data.dump());
+    const std::string text = data.dump();
+    Populate(Type::JSON, Json{text}, text);
 }
 
 nlohmann::json RemoteConfigObject::GetDataJSON() const {
-    return value.JSONValue.empty() ? nlohmann::json() : nlohmann::json::parse(value.JSONValue, nullptr, false);
+    return value.JSONValue.empty() ? nlohmann::json() : Platform::OutsideJson::Parse(value.JSONValue).value;
 }
 
 }  // namespace Zelmor::Sdk

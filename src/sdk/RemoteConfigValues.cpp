@@ -1,11 +1,11 @@
 #include "sdk/RemoteConfigValues.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/OutsideJson.h"
 
 namespace Zelmor::Sdk {
 
 RemoteConfigValues::RemoteConfigValues(const std::string& configuration)
-    : values(std::make_unique<nlohmann::json>(nlohmann::json::parse(configuration, nullptr, false))) {
+    : values(std::make_unique<nlohmann::json>(Platform::OutsideJson::Parse(configuration).value)) {
     if (!values->is_object()) *values = nlohmann::json::object();
 }
 

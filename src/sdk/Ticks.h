@@ -27,6 +27,13 @@ inline bool IsRepresentable(int64_t ticks) {
     return ticks >= From(Clock::time_point::min()) + spare && ticks <= From(Clock::time_point::max()) - spare;
 }
 
+/// Whether the clock can hold the moment that many seconds after the start of 1970.
+inline bool HoldsUnixSeconds(int64_t seconds) {
+    constexpr int64_t most = (INT64_MAX - AtUnixEpoch) / PerSecond;
+    constexpr int64_t least = INT64_MIN / PerSecond;
+    return seconds > least && seconds < most && IsRepresentable(FromUnixSeconds(seconds));
+}
+
 inline std::chrono::system_clock::time_point ToTimePoint(int64_t ticks) {
     using Tick = std::chrono::duration<int64_t, std::ratio<1, PerSecond>>;
     return std::chrono::system_clock::time_point(

@@ -6,6 +6,7 @@
 
 #include "engine/App.h"
 #include "platform/Clock.h"
+#include "platform/OutsideJson.h"
 #include "platform/TimeService.h"
 #include "sdk/Ticks.h"
 #include "sdk/Utilities.h"
@@ -57,15 +58,24 @@ void TimeManager::Fail(const std::string& why) {
 
 void TimeManager::Read(const Platform::WebAnswer& answer) {
     if (!answer.ok) return Fail("The time service cannot be reached: " + answer.error);
-    const nlohmann::json read = nlohmann::json::parse(answer.body, nullptr, false);
+    namespace Json = Platform::OutsideJson;
+    const Json::Read parsed = Json::Parse(answer.body);
+    if (!parsed.ok())
+        return Fail(fmt::format("The time service's answer is unusable, as {}: {}", parsed.problem,
+                                Json::Excerpt(answer.body)));
+    const nlohmann::json& read = parsed.value;
     const nlohmann::json timestamp = read.is_object() ? read.value("timestamp", nlohmann::json()) : nlohmann::json();
     // Only a whole number of seconds will do; an earlier answer's is no answer to this check.
     if (!timestamp.is_number_integer() || (timestamp.is_number_unsigned() && timestamp.get<uint64_t>() > INT64_MAX)) {
-        return Fail("The time service's answer has no timestamp: " + answer.body.substr(0, 200));
+        return Fail("The time service's answer has no timestamp: " + Json::Excerpt(answer.body));
+    }
+    // Nor will a moment that the clock cannot hold.
+    if (!Ticks::HoldsUnixSeconds(timestamp.get<int64_t>())) {
+        return Fail("The time service's answer has a timestamp out of range: " + Json::Excerpt(answer.body));
     }
     lastFailure.clear();
     lastCheckUnixTimestamp = timestamp.get<int64_t>();
-    lastCheckTimeSinceStartup = Engine::App::Current().Time();
+    lastCheckTimeSinceStartup = Engine::Services().clock.RealTimeSinceStartup();
 
     const nlohmann::json isoText = read.value("iso_time", nlohmann::json());
     const std::string iso = isoText.is_string() ? isoText.get<std::string>() : std::string();
@@ -74,7 +84,7 @@ void TimeManager::Read(const Platform::WebAnswer& answer) {
     ZelmManager::LogVerbose(
         fmt::format("Server Timestamp: {},\nLocal device timestamp: {}", lastCheckUnixTimestamp, deviceSeconds));
     ZelmManager::LogVerbose(
-        fmt::format("Server ISO Time: {},\n Local device ISO time: {:%Y-%m-%dT%H:%M:%S}Z", iso, device));
+        fmt::format("Server ISO Time: {},\n Local device ISO time: {:%Y-%m-%dT%H:%M:%S}Z", Json::Excerpt(iso), device));
 
     const std::optional<std::chrono::system_clock::time_point> isoTime = Utilities::ParseDateTime(iso);
     isTimeParseError = !isoTime;
@@ -93,7 +103,7 @@ bool TimeManager::HasServerTime() const {
 }
 
 double TimeManager::SinceLastCheck() const {
-    return Engine::App::Current().Time() - lastCheckTimeSinceStartup;
+    return Engine::Services().clock.RealTimeSinceStartup() - lastCheckTimeSinceStartup;
 }
 
 int64_t TimeManager::GetCurrentServerTicksUTC() const {

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
+#include "sdk/Ticks.h"
 
 namespace Zelmor::Sdk {
 namespace {
@@ -158,7 +159,11 @@ std::optional<std::chrono::system_clock::time_point> Utilities::ParseDateTime(st
     const std::optional<int> zoneMinutes = ReadZone(read);
     if (!zoneMinutes) return {};
     using namespace std::chrono;
-    return sys_days(date) + hours(clock.hour) + minutes(clock.minute) + seconds(clock.second) - minutes(*zoneMinutes);
+    const sys_seconds moment =
+        sys_days(date) + hours(clock.hour) + minutes(clock.minute) + seconds(clock.second) - minutes(*zoneMinutes);
+    // A date that the clock cannot hold is no date.
+    if (!Ticks::HoldsUnixSeconds(moment.time_since_epoch().count())) return {};
+    return time_point_cast<system_clock::duration>(moment);
 }
 
 const Engine::Formatter& Utilities::DATA_FORMAT_US() {

@@ -153,6 +153,10 @@ void ZelmManager::OnInternetCheckCompleted(bool isConnected, Platform::Reachabil
     if (isConnected != wasConnected) InternetStatusChanged.Invoke(isConnected);
 }
 
+void ZelmManager::OnHeldUpdate() {
+    managers->adsManager.OnUpdate();
+}
+
 void ZelmManager::OnUpdate() {
     if (!IsKept()) return;
     const float frameTime = Engine::DeltaTime();

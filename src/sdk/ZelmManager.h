@@ -123,6 +123,8 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
+    /// An advertisement that holds the game's time is heard of as it opens.
+    void OnHeldUpdate() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/OutsideJson.h"
 #include "sdk/ZelmManager.h"
 
 namespace Zelmor::Sdk {
@@ -81,7 +82,7 @@ ZelmSdkIDs ZelmSdkIDs::Load(const std::filesystem::path& dataFolder, const std::
     ZelmSdkIDs ids;
     const std::filesystem::path file = dataFolder / (name + ".json");
     std::ifstream in(file);
-    const json settings = json::parse(in, nullptr, false);
+    const json settings = Platform::OutsideJson::Parse(in).value;
     if (!in.is_open() || !settings.is_object()) {
         ZelmManager::LogError(
             fmt::format("The service settings {} cannot be read; the defaults are used", file.string()));

@@ -1,10 +1,9 @@
 #include "standins/LocalCloudServices.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/Log.h"
+#include "platform/OutsideJson.h"
 
 namespace Standins {
 
@@ -13,14 +12,14 @@ void LocalCloudServices::FetchConfig(const std::string&, const std::string&) {
         Origin origin = Origin::Default;
         std::string configuration = "{}";
         if (std::ifstream in(file); in) {
-            std::stringstream text;
-            text << in.rdbuf();
-            const nlohmann::json read = nlohmann::json::parse(text.str(), nullptr, false);
-            if (read.is_object()) {
+            const Platform::OutsideJson::Read read = Platform::OutsideJson::Parse(in);
+            if (read.value.is_object()) {
                 origin = Origin::Remote;
-                configuration = read.dump();
-            } else {
-                Platform::Log::Warning("The remote configuration {} is not a JSON object", file.string());
+                configuration = read.value.dump();
+            } else if (!warned) {
+                warned = true;
+                Platform::Log::Warning("The remote configuration {} is not used: {}", file.string(),
+                                       read.ok() ? "it is not a JSON object" : read.problem);
             }
         }
         Answer(origin, configuration);

@@ -17,6 +17,8 @@ public:
 
 private:
     std::filesystem::path file;
+    /// A file that cannot be used is told of once.
+    bool warned = false;
 };
 
 }  // namespace Standins

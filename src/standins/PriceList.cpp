@@ -1,9 +1,9 @@
 #include "standins/PriceList.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/OutsideJson.h"
 
 namespace Standins {
 
@@ -11,7 +11,7 @@ void PriceList::FetchProducts(std::vector<std::string> productIds,
                               std::function<void(std::vector<Platform::ProductMetadata>)> done) {
     pending.push_back([this, productIds = std::move(productIds), done = std::move(done)] {
         std::ifstream in(file);
-        const nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+        const nlohmann::json list = Platform::OutsideJson::Parse(in).value;
         std::vector<Platform::ProductMetadata> products;
         if (!list.is_object() || !list.value("currency", nlohmann::json()).is_string() ||
             !list.value("prices", nlohmann::json()).is_object()) {

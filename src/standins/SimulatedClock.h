@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 
 namespace Standins {
@@ -12,13 +14,17 @@ public:
     static constexpr std::chrono::hours StartHour{10};
 
     std::chrono::system_clock::time_point UtcNow() const override { return now; }
+    double RealTimeSinceStartup() const override { return real; }
 
+    /// A step back is the player setting the clock back: real time never goes back.
     void Advance(double seconds) {
         now += std::chrono::round<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+        real += std::max(seconds, 0.0);
     }
 
 private:
     std::chrono::system_clock::time_point now = StartDay + StartHour;
+    double real = 0;
 };
 
 }  // namespace Standins

@@ -113,6 +113,58 @@ TEST_F(WebServices, RemoteConfigurationFallsBackToTheLastGoodAnswer) {
     EXPECT_TRUE(log.Contains("is damaged"));
 }
 
+/// JSON nested that deep, a few hundred kilobytes of it.
+std::string Nested(int depth, std::string_view open = "{\"a\":", std::string_view close = "}") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += "1";
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+TEST_F(WebServices, AHostileConfigurationIsRefusedInOneShortLineAndNeverCached) {
+    Testing::TemporaryFolder folder;
+    const std::filesystem::path cache = folder.Path() / "remote-config.json";
+    std::vector<std::pair<Origin, std::string>> answers;
+    const auto fetch = [&](Platform::CloudServices& cloud) {
+        const size_t before = answers.size();
+        cloud.FetchConfig("{}", "{}");
+        EXPECT_TRUE(Eventually([&] { return web.Poll(), cloud.Poll(), answers.size() > before; }));
+        return answers.back();
+    };
+    const std::pair<Origin, std::string> cached{Origin::Cached, R"({"shop.sale":2})"};
+    const std::pair<Origin, std::string> none{Origin::Default, "{}"};
+    const std::string deep = Nested(60'000);
+
+    {
+        Desktop::WebCloudServices cloud(web, server.Url("/config"), cache);
+        cloud.AddFetchListener([&](Origin origin, const std::string& text) { answers.emplace_back(origin, text); });
+        for (const std::string& hostile : {deep, Nested(100'000, "[", "]"), "{\"shop.sale\": " + Nested(80'000) + "}",
+                                           std::string("{\"timestamp\": NaN}"), std::string(300'000, '{')}) {
+            server.Answer("/config", R"({"shop.sale": 2})");
+            fetch(cloud);
+            server.Answer("/config", hostile);
+            Testing::LogCapture log;
+            // Told once, however often it comes.
+            EXPECT_EQ(fetch(cloud), cached) << hostile.substr(0, 40);
+            EXPECT_EQ(fetch(cloud), cached) << hostile.substr(0, 40);
+            EXPECT_EQ(log.Count(Testing::LogCapture::Level::Warning), 1) << hostile.substr(0, 40);
+            EXPECT_LT(log.LongestLine(), 300u) << hostile.substr(0, 40);
+        }
+    }
+    EXPECT_EQ(Testing::ReadFile(cache), R"({"shop.sale":2})");
+
+    // A hostile cache, left from an earlier run, is no answer either, and says so on the same line.
+    Testing::WriteFile(cache, deep);
+    Desktop::WebCloudServices later(web, server.Url("/down"), cache);
+    later.AddFetchListener([&](Origin origin, const std::string& text) { answers.emplace_back(origin, text); });
+    Testing::LogCapture log;
+    EXPECT_EQ(fetch(later), none);
+    EXPECT_EQ(log.Count(Testing::LogCapture::Level::Warning), 1);
+    EXPECT_TRUE(log.Contains("nests deeper"));
+    EXPECT_LT(log.LongestLine(), 300u);
+}
+
 TEST(EventJournal, KeepsOneLineAnEventInAFileOfBoundedSize) {
     Testing::TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "state" / "events.jsonl";

@@ -114,6 +114,22 @@ TEST_F(Demo, StartsTheServiceLayerInTestModeAndShowsStartUpConnectionAndSale) {
     EXPECT_EQ(ahead, (std::vector<std::chrono::hours>{std::chrono::hours(8), std::chrono::hours(5 * 24)}));
 }
 
+TEST_F(Demo, TheSaleLabelSaysWhenTheSaleIsOver) {
+    const auto end =
+        Standins::SimulatedClock::StartDay + Standins::SimulatedClock::StartHour + std::chrono::seconds(30);
+    server.Answer(
+        "/config",
+        json{{"coins1", {{"product", "coins1.sale1"}, {"end", fmt::format("{:%m/%d/%Y %I:%M:%S %p}", end)}}}}.dump());
+    Start(Platform::Settings{{{"RemoteConfigUrl", server.Url("/config")}}});
+    ASSERT_TRUE(WaitUntil([&] { return ZelmManager::I->GetIAPItemByKey("coins1")->IsSale(); }));
+    EXPECT_FALSE(Shows("NOT A SALE"));
+    driver->Execute("wait 31");
+    EXPECT_FALSE(ZelmManager::I->GetIAPItemByKey("coins1")->IsSale());
+    EXPECT_TRUE(Shows("NOT A SALE")) << testing::PrintToString(Texts());
+    driver->Execute("wait 1");
+    EXPECT_TRUE(Shows("NOT A SALE"));
+}
+
 TEST_F(Demo, AnOfflineStartSaysSoAndStillLoadsEveryStep) {
     Start(Platform::Settings{{{"ConnectivityUrl", server.Url("/nowhere")}}});
     ASSERT_TRUE(WaitUntil([&] { return ZelmManager::I->IsInitialized(); }));

@@ -59,6 +59,8 @@ protected:
     void Start(bool withWorldTime = true) {
         game.emplace(
             Platform::Settings{{{"TimeServiceUrl", server.Url("/time")}, {"RemoteConfigUrl", server.Url("/config")}}});
+        int answers = 0;
+        const int listener = Engine::Services().cloud.AddFetchListener([&](auto, const std::string&) { ++answers; });
         using State = Zelmor::Sdk::TimeManager::DeviceTimeState;
         ASSERT_TRUE(game->StandStillUntil([&] {
             const State time = game->Facade().TimeManager().LocalDeviceTimeState();
@@ -66,6 +68,11 @@ protected:
                    (withWorldTime ? game->Facade().TimeManager().HasServerTime() : time == State::Unknown) &&
                    Pack().ActiveItem().IsInitialized();
         }));
+        // The game's own fetch and the service layer's may both be under way; a test's fetch comes after them.
+        for (int settled = 0; settled < 20; ++settled) {
+            ASSERT_TRUE(game->StandStillUntil([&] { return answers >= server.TimesAsked("/config"); }));
+        }
+        Engine::Services().cloud.RemoveFetchListener(listener);
         // A sale that waited for the world time is applied by the frame after it comes.
         game->game.Frame();
     }
@@ -97,14 +104,21 @@ TEST_F(Sales, ASaleStartsAndEndsThroughRemoteConfiguration) {
 TEST_F(Sales, AValueThatCannotBeReadIsLoggedAndSkipped) {
     Start();
     ASSERT_TRUE(Pack().IsSale());
+    const std::string endless(100'000, 'x');
     for (const json& value : {json("a sale"), json{{"product", 7}, {"end", "tomorrow"}},
                               json{{"product", "blackjack.chips1.sale1"}, {"end", "31/12/2026 23:00"}},
-                              json{{"product", "blackjack.chips1.sale1"}}, json::array()}) {
+                              json{{"product", "blackjack.chips1.sale1"}}, json::array(), json(endless),
+                              json{{"product", "blackjack.chips1.sale1"}, {"end", endless}},
+                              // Ends that the clock cannot hold.
+                              json{{"product", "blackjack.chips1.sale1"}, {"end", "12/31/9999 11:59:59 PM"}},
+                              json{{"product", "blackjack.chips1.sale1"}, {"end", "0001-01-01T00:00:00Z"}},
+                              json{{"product", "blackjack.chips1.sale1"}, {"end", "2263-01-01T00:00:00Z"}}}) {
         LogCapture log;
         Configure({{"blackjack.chips1", value}});
         FetchAgain();
-        EXPECT_TRUE(log.Contains("so it is skipped")) << value;
-        EXPECT_TRUE(Pack().IsSale()) << value;
+        EXPECT_TRUE(log.Contains("so it is skipped")) << value.dump().substr(0, 80);
+        EXPECT_LT(log.LongestLine(), 300u) << value.dump().substr(0, 80);
+        EXPECT_TRUE(Pack().IsSale()) << value.dump().substr(0, 80);
     }
     // Nor does a sale of a product that the pack does not hold.
     Configure({{"blackjack.chips1", {{"product", "blackjack.chips2.sale1"}, {"end", SaleEndingIn(60)["end"]}}}});
@@ -132,6 +146,32 @@ TEST_F(Sales, ASaleThatComesBeforeTheWorldTimeWaitsForIt) {
     game->game.App.SetPaused(true);
     game->game.App.SetPaused(false);
     EXPECT_TRUE(game->StandStillUntil([&] { return Pack().IsSale(); }));
+}
+
+TEST_F(Sales, TheGamesOwnReaderStartsWithTheGameAndKeepsTheShopSale) {
+    Start();
+    Engine::Object* holder = game->game.App.Scenes.PersistentRoot().Find("RemoteConfig");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder->Get<Game::RemoteConfig>(), nullptr);
+    EXPECT_EQ(holder->Get<Game::RemoteConfig>()->ShopSale, 3);
+}
+
+TEST_F(Sales, AHostileConfigurationLeavesTheGamePlayingAndSaysOneLine) {
+    Start();
+    ASSERT_TRUE(Pack().IsSale());
+    std::string deep;
+    for (int i = 0; i < 60'000; ++i) deep += R"({"a":)";
+    deep += "1" + std::string(60'000, '}');
+    server.Answer("/config", deep);
+    LogCapture log;
+    EXPECT_EQ(FetchAgain().ShopSale, 0);
+    FetchAgain();
+    EXPECT_EQ(log.Count("nests deeper"), 1);
+    EXPECT_LT(log.LongestLine(), 300u);
+    // The last good answer still counts, and the table plays on.
+    EXPECT_TRUE(Pack().IsSale());
+    game->game.Wait(1);
+    EXPECT_TRUE(game->Facade().IsInitialized());
 }
 
 }  // namespace

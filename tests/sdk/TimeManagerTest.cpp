@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/state/WorldTime.h"
+#include "sdk/AdsManager.h"
 #include "sdk/Ticks.h"
 #include "standins/SimulatedClock.h"
 #include "support/LogCapture.h"
@@ -64,8 +65,20 @@ TEST(WorldTimeCheck, AnAnswerThatCannotBeUsedLeavesTimeUntrusted) {
     server.Answer("/fraction", R"({"timestamp": 1772445600.5})");
     server.Answer("/none", R"({"iso_time": "2026-03-02T10:00:00Z"})");
     server.Answer("/list", R"([{"timestamp": 1772445600}])");
-    for (const char* path : {"/down", "/html", "/circle", "/endless", "/status/500", "/status/404", "/text",
-                             "/fraction", "/none", "/list"}) {
+    // Moments that the clock cannot hold, and answers that no service gives.
+    server.Answer("/huge", R"({"timestamp": 9223372036854775807, "iso_time": "2026-03-02T10:00:00Z"})");
+    server.Answer("/beyond", R"({"timestamp": 300000000000})");
+    server.Answer("/before", R"({"timestamp": -9223372036854775808})");
+    server.Answer("/year0", R"({"timestamp": -62135596801})");
+    server.Answer("/nan", R"({"timestamp": NaN})");
+    server.Answer("/infinite", R"({"timestamp": 1e400})");
+    server.Answer("/word", R"({"timestamp": "soon"})");
+    std::string deep(200'000, '[');
+    server.Answer("/deep", R"({"timestamp": 1772445600, "more": )" + deep + std::string(200'000, ']') + "}");
+    server.Answer("/long", R"({"timestamp": ")" + std::string(100'000, '9') + R"("})");
+    for (const char* path :
+         {"/down", "/html", "/circle", "/endless", "/status/500", "/status/404", "/text", "/fraction", "/none", "/list",
+          "/huge", "/beyond", "/before", "/year0", "/nan", "/infinite", "/word", "/deep", "/long"}) {
         LogCapture log;
         ServiceGame game({{{"TimeServiceUrl", server.Url(path)}}});
         EXPECT_TRUE(Refused(game)) << path;
@@ -73,6 +86,9 @@ TEST(WorldTimeCheck, AnAnswerThatCannotBeUsedLeavesTimeUntrusted) {
         EXPECT_EQ(game.Facade().TimeManager().GetCurrentServerTicksUTC(), 0) << path;
         EXPECT_FALSE(Game::WorldTime::Instance->SystemTimeEqualsServeTime) << path;
         EXPECT_TRUE(log.Contains("[ZELMManager]: The time service")) << path;
+        // However many checks asked.
+        EXPECT_EQ(log.Count("The time service"), 1) << path;
+        EXPECT_LT(log.LongestLine(), 300u) << path;
     }
 }
 
@@ -98,6 +114,21 @@ TEST(WorldTimeCheck, TheWorldTimeGoesOnByTheGamesClockWhateverTheDeviceSays) {
     timed.game.game.Wait(100);
     EXPECT_NEAR(static_cast<double>(timed.Time().GetCurrentServerTicksUTC() - Ticks::FromUnixSeconds(StartSeconds())),
                 100.0 * Ticks::PerSecond, 0.02 * Ticks::PerSecond);
+}
+
+TEST(WorldTimeCheck, TheWorldTimeGoesOnUnderAnAdvertisementThatHoldsTheGamesTime) {
+    LoopbackServer server;
+    server.Answer("/time", nlohmann::json{{"timestamp", StartSeconds()}}.dump());
+    TimedGame timed(server.Url("/time"));
+    Zelmor::Sdk::AdsManager& ads = timed.game.Facade().AdsManager();
+    ASSERT_TRUE(timed.game.WaitUntil([&] { return ads.IsRewardedReady(); }));
+    const int64_t before = timed.Time().GetCurrentServerTicksUTC();
+    const double gameTime = timed.game.game.App.Time();
+    ASSERT_TRUE(ads.ShowRewardedAd("Gameplay", [] {}));
+    timed.game.game.Wait(100);
+    ASSERT_EQ(timed.game.game.App.Time(), gameTime) << "the game's time ran under the advertisement";
+    EXPECT_NEAR(static_cast<double>(timed.Time().GetCurrentServerTicksUTC() - before), 100.0 * Ticks::PerSecond,
+                0.1 * Ticks::PerSecond);
 }
 
 }  // namespace

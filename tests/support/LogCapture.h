@@ -35,6 +35,18 @@ public:
         return std::ranges::any_of(lines, [&](const Line& line) { return line.text.find(part) != std::string::npos; });
     }
 
+    /// How many lines hold `part`.
+    int Count(std::string_view part) const {
+        return static_cast<int>(
+            std::ranges::count_if(lines, [&](const Line& line) { return line.text.find(part) != std::string::npos; }));
+    }
+
+    size_t LongestLine() const {
+        size_t longest = 0;
+        for (const Line& line : lines) longest = std::max(longest, line.text.size());
+        return longest;
+    }
+
 private:
     struct Line {
         Level level;

@@ -22,6 +22,8 @@ public:
     Tween FadeVolume(float to, float seconds);
 
     void OnLateUpdate() override;
+    /// The music follows Volume under held time too.
+    void OnHeldUpdate() override { OnLateUpdate(); }
 
 private:
     bool playing = false;

@@ -28,6 +28,9 @@ public:
     virtual void OnUpdate() {}
     /// Each frame while live, after tweens and routines.
     virtual void OnLateUpdate() {}
+    /// Each frame while live in which the game's time is held (App::HoldTime), after the holder's tick: for
+    /// what must go on under whatever holds the time.
+    virtual void OnHeldUpdate() {}
     /// Each time it stops being live, destruction included.
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

@@ -72,7 +72,8 @@ public:
         T& added = *component;
         Adopt(std::move(component), {.fixedUpdate = !std::is_same_v<decltype(&T::OnFixedUpdate), Inherited>,
                                      .update = !std::is_same_v<decltype(&T::OnUpdate), Inherited>,
-                                     .lateUpdate = !std::is_same_v<decltype(&T::OnLateUpdate), Inherited>});
+                                     .lateUpdate = !std::is_same_v<decltype(&T::OnLateUpdate), Inherited>,
+                                     .heldUpdate = !std::is_same_v<decltype(&T::OnHeldUpdate), Inherited>});
         return added;
     }
 
@@ -154,7 +155,7 @@ private:
     friend class Stage;
 
     struct Moments {
-        bool fixedUpdate, update, lateUpdate;
+        bool fixedUpdate, update, lateUpdate, heldUpdate;
     };
 
     void Adopt(std::unique_ptr<Component> component, Moments moments);

@@ -64,6 +64,7 @@ void SceneTree::Enrol(Component& component, Object::Moments moments) {
     if (moments.fixedUpdate) fixedUpdaters.push_back(component);
     if (moments.update) updaters.push_back(component);
     if (moments.lateUpdate) lateUpdaters.push_back(component);
+    if (moments.heldUpdate) heldUpdaters.push_back(component);
 }
 
 void SceneTree::CreateNewComponents() {

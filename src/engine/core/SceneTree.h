@@ -58,7 +58,7 @@ private:
     std::optional<std::string> requested, preloaded;
 
     int buildDepth = 0;
-    Components uncreated, unstarted, fixedUpdaters, updaters, lateUpdaters, doomedComponents;
+    Components uncreated, unstarted, fixedUpdaters, updaters, lateUpdaters, heldUpdaters, doomedComponents;
     std::vector<Ref<Object>> doomedObjects;
 };
 

@@ -106,7 +106,10 @@ void SampleScene::OnUpdate() {
     ZelmManager* sdk = ZelmManager::I.Get();
     if (!sdk || !sdk->IsInitialized() || !textSale) return;
     IAPItem* coins = sdk->GetIAPItemByKey(KEY_IAP_COINS1);
-    if (coins && coins->IsSale()) textSale->SetLiteral(coins->TimeToEndSale());
+    if (!coins || !coins->IsSale()) return;
+    // The sale's last call ends it and tells the label so itself.
+    const std::string left = coins->TimeToEndSale();
+    if (coins->IsSale()) textSale->SetLiteral(left);
 }
 
 void SampleScene::OnBuyPremiumPressed() {

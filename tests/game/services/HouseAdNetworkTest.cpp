@@ -1,4 +1,5 @@
 #include "game/services/HouseAdNetwork.h"
+#include "game/shell/SoundManager.h"
 #include "sdk/ZelmManager.h"
 #include "support/TableTest.h"
 
@@ -46,6 +47,29 @@ TEST_F(HouseAds, TheBackKeyClosesTheCardAndReachesNothingBehindIt) {
     Wait(0.5);
     EXPECT_FALSE(Showing());
     EXPECT_TRUE(CanPress("Deal")) << "the back key also opened the pause menu";
+}
+
+TEST_F(HouseAds, TheMusicIsSilentUnderTheAfterRoundInterstitialAndItIsCountedAsItOpens) {
+    Open({"Music=1"});
+    // Well past the gap before a first interstitial.
+    Do("clock 86400");
+    Wait(1);
+    ASSERT_EQ(driver->Game.Audio.MusicVolume, Game::SoundManager::MusicVolume);
+    using Zelmor::Sdk::AdsManager;
+    const auto counted = [&] { return driver->Preferences->Get<int32_t>(AdsManager::KEY_INTER_COUNTER, 0); };
+    ASSERT_EQ(counted(), 0);
+    Deal(100, "10 10 10 9");
+    Play("Stand");
+    WaitUntil([&] { return Showing(); });
+    Wait(1);
+    EXPECT_EQ(driver->Game.Audio.MusicVolume, 0) << "the music plays under the card";
+    EXPECT_EQ(counted(), 1);
+    EXPECT_EQ(Ads().InterstitialsShown(), 1);
+    Do("tap Close");
+    Wait(0.5);
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(driver->Game.Audio.MusicVolume, Game::SoundManager::MusicVolume);
+    EXPECT_EQ(counted(), 1);
 }
 
 }  // namespace

@@ -193,6 +193,8 @@ TEST_F(Settings, TheLinksOpenTheAddressesOfTheSettings) {
                 testing::ElementsAre(settings.Get("StorePageLink"), settings.Get("GamesPageLink"),
                                      settings.Get("TermsLink"), settings.Get("PrivacyLink")));
     EXPECT_EQ(settings.Get("GamesPageLink"), "https://example.org/games");
+    EXPECT_EQ(settings.Get("TermsLink"), "https://example.org/terms");
+    EXPECT_EQ(settings.Get("PrivacyLink"), "https://example.org/policy");
 }
 
 TEST_F(Settings, EveryLabelFitsInEveryLanguageAtEverySize) {
