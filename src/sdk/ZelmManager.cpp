@@ -154,7 +154,8 @@ void ZelmManager::OnInternetCheckCompleted(bool isConnected, Platform::Reachabil
 }
 
 void ZelmManager::OnHeldUpdate() {
-    managers->adsManager.OnUpdate();
+    // What closes the advertisement lets the time go, and is handled in the frame that follows, as ever.
+    if (Engine::App::Current().IsTimeHeld()) managers->adsManager.OnUpdate();
 }
 
 void ZelmManager::OnUpdate() {
