@@ -231,7 +231,8 @@ TEST_F(Vip, ThePopupsBadgesStandOutInTheMiddleOfTheStripAndFadeAwayFromIt) {
     Game::VipPopup& popup = *Manager().Owner().Parent()->GetAllInChildren<Game::VipPopup>().at(0);
     const auto look = [&](int level) {
         const Engine::Object& badge = *popup.Badges[level].VipBadge;
-        return std::pair{badge.Scale.x, badge.Get<Engine::CanvasGroup>()->Alpha};
+        const auto* group = badge.Get<Engine::CanvasGroup>();
+        return std::pair{badge.Scale.x, group ? group->Alpha : 1.f};
     };
     // Gold in the middle, before the strip moves on to RedDiamond.
     Wait(0.5);
