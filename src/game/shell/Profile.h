@@ -17,6 +17,10 @@ public:
     /// By VIP level.
     std::vector<Sprite> ListOfVipImage;
     Ref<Image> Avatar;
+    /// Optional: what a reward added to the chips rises here, below the balance, on a label made from
+    /// `GainLabel`, which carries a LilPopup.
+    Ref<Object> ChipGainParent;
+    Template GainLabel;
 
     /// Call after the chips or VIP points change; each flag pulses its label. In the lobby it also relights the
     /// table cards.
@@ -28,6 +32,10 @@ public:
 
 private:
     void Pulse(const Ref<Text>& label);
+    void ShowGain(int64_t chips);
+
+    /// The balance that the label shows.
+    std::optional<int64_t> chipsShown;
 };
 
 }  // namespace Game
