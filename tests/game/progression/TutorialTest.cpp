@@ -8,6 +8,7 @@
 #include "game/shell/widgets/CustomMaskUi.h"
 #include "scenes/kit/Kit.h"
 #include "support/LobbyTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -132,12 +133,36 @@ TEST_F(GuidedGames, AfterTheGamesTheArrowLeadsToTheWheelsFirstFreeSpin) {
     Do("tap Spin");
     Wait(3);
     EXPECT_TRUE(driver->Game.Controls().empty());
-    WaitUntil([&] { return driver->Save->Get<bool>("TutorialLucky", false); });
-    Wait(2);
-    EXPECT_FALSE(Guide().InputIsOff());
+    EXPECT_TRUE(driver->Save->Get<bool>("TutorialLucky", false)) << "done with the spin's payment";
+    // Once the prize has been shown, the input is the player's again.
+    WaitUntil([&] { return !Guide().InputIsOff(); }, 15);
     EXPECT_TRUE(CanPress("Close")) << "the wheel screen is the player's";
     EXPECT_FALSE(Guide().Highlight->IsActiveInHierarchy());
     EXPECT_GT(Saved("A_BronzeLucky"), 0);
+}
+
+// The step is saved as done with the spin's payment: a game that ends while the wheel turns does not point at a wheel
+// that is locked for hours.
+TEST_F(GuidedGames, TheWheelStepIsDoneOnceTheFreeSpinIsPaid) {
+    const Testing::TemporaryFolder folder;
+    OpenLobbyIn(folder.Path(), {"TutorialLucky=0"});
+    Wait(1);
+    Do("tap Wheel");
+    Wait(2.5);
+    ASSERT_EQ(Marked(), "Spin");
+    Do("tap Spin");
+    Wait(0.5);
+    ASSERT_TRUE(driver->Game.Controls().empty()) << "the wheel turns";
+    EXPECT_GT(driver->Save->Get<int64_t>("resetLuckyWheelTicks", 0), 0);
+    EXPECT_TRUE(driver->Save->Get<bool>("TutorialLucky", false));
+
+    // The game ends here, and starts again on what it saved.
+    driver.reset();
+    driver.emplace(Drive::Options{.DataDir = folder.Path()});
+    WaitUntil([&] { return Scene() == "Menu"; });
+    Wait(1);
+    EXPECT_FALSE(Guide().Highlight->IsActiveInHierarchy());
+    EXPECT_FALSE(Guide().InputIsOff());
 }
 
 TEST_F(GuidedGames, TheLobbyPointsAtTheWheelUntilTheStepIsDone) {
@@ -268,8 +293,7 @@ TEST_F(GuidedGames, NoPressAtAnyMomentStrandsThePlayer) {
             ASSERT_FALSE(driver->Game.App.QuitRequested());
             if (CanPress("Resume")) Do("tap Resume");
         }
-        Wait(3);
-        EXPECT_FALSE(Guide().InputIsOff());
+        WaitUntil([&] { return !Guide().InputIsOff(); }, 15);
     }
 }
 
