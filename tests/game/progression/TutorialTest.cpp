@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/progression/AchievementsManager.h"
+
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "game/shell/BackBtnScreenManager.h"
@@ -53,11 +55,13 @@ protected:
         return std::nullopt;
     }
 
-    /// Follows the arrow until the tutorial is over; every control it taps is the only sensible one.
-    void PlayToTheEnd(double atMost = 400) {
+    /// Follows the arrow until the tutorial is over; every control it taps is the only sensible one. `aside` runs
+    /// before each step.
+    void PlayToTheEnd(double atMost = 400, const std::function<void()>& aside = {}) {
         const double began = driver->Game.App.Time();
         while (Tutoring()) {
             ASSERT_LT(driver->Game.App.Time() - began, atMost) << "stuck in game " << Guide().GameCounter;
+            if (aside) aside();
             if (auto next = Follow()) {
                 Do("tap " + *next);
                 Wait(0.6);
@@ -249,6 +253,23 @@ TEST_F(GuidedGames, APopupThatOpensDuringTheGamesStaysOnTopAndTouchable) {
     popup.Destroy();
     Wait(2);
     EXPECT_EQ(driver->Game.Controls(), Strings{"Deal"});
+}
+
+// The achievement toast of the guided games opens no screen over the control that the arrow points at.
+TEST_F(GuidedGames, TheAchievementToastLeavesTheGuidedControlInFront) {
+    FirstRun();
+    Do("tap TutorialStart");
+    Wait(1.5);
+    int toasts = 0;
+    PlayToTheEnd(400, [&] {
+        if (!CanPress("AchievementToast")) return;
+        ++toasts;
+        Do("tap AchievementToast");
+        Wait(0.6);
+        EXPECT_FALSE(Managers<AchievementsManager>().IsOpen()) << "in game " << Guide().GameCounter;
+    });
+    EXPECT_GT(toasts, 0);
+    EXPECT_EQ(Steps().back(), -2);
 }
 
 // Whatever is pressed, in whatever order, a player who then follows the arrow always finishes.
