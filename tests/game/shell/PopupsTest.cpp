@@ -1,14 +1,15 @@
 #include "game/progression/VipPopup.h"
 #include "game/shell/BackBtnHandler.h"
 #include "game/shell/PopupController.h"
+#include "game/shop/ShopManager.h"
 #include "scenes/popups/Popups.h"
-#include "support/TableTest.h"
+#include "support/LobbyTest.h"
 
 namespace {
 
 using namespace Game;
 
-class Popups : public Testing::TableTest {
+class Popups : public Testing::LobbyTest {
 protected:
     void Back() {
         Do("back");
@@ -20,6 +21,16 @@ protected:
         driver->Game.App.Scenes.Load(name);
         Wait(0.1);
     }
+
+    /// A control whose name begins so, if a finger could press one now.
+    std::optional<std::string> Pressable(std::string_view prefix) {
+        for (const std::string& control : driver->Game.Controls()) {
+            if (control.starts_with(prefix)) return control;
+        }
+        return std::nullopt;
+    }
+
+    bool ShopIsOpen() { return Managers<ShopManager>().IsOpen(); }
 };
 
 TEST_F(Popups, TheBackKeyClosesWhatOpenedLast) {
@@ -83,6 +94,33 @@ TEST_F(Popups, AChangeOfVipPointsOpensOnePopup) {
     Wait(1);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(Saved("LastVipIndex"), 1600);
+}
+
+// The offers that the lobby spawns take the back key as every other popup does, and leave the lobby's own after.
+TEST_F(Popups, TheBackKeyClosesTheAccessPackAndTheVipBundle) {
+    const struct {
+        const char* offer;
+        Strings sets;
+        const char* tap;
+        std::string_view buy;
+        const char* popup;
+    } cases[] = {
+        {"the access pack", {"ChipsInGame=10000"}, "Table3", "Buy:blackjack.access", "AccessPack"},
+        {"the VIP bundle", {"PopupAtStartShowed=0"}, nullptr, "Buy:blackjack.vippack", "VipBundle"},
+    };
+    for (const auto& [offer, sets, tap, buy, popup] : cases) {
+        SCOPED_TRACE(offer);
+        OpenLobby(sets);
+        if (tap) Do(fmt::format("tap {}", tap));
+        Wait(1);
+        ASSERT_TRUE(Pressable(buy));
+        Back();
+        EXPECT_FALSE(CanPress("Quit"));
+        Wait(1);
+        EXPECT_EQ(driver->Game.App.Scenes.Root().Find(popup), nullptr);
+        Back();
+        EXPECT_TRUE(CanPress("Quit"));
+    }
 }
 
 }  // namespace
