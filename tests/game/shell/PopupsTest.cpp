@@ -2,6 +2,7 @@
 #include "game/shell/BackBtnHandler.h"
 #include "game/shell/PopupController.h"
 #include "game/shop/ShopManager.h"
+#include "game/shop/SpecialOffersManager.h"
 #include "scenes/popups/Popups.h"
 #include "support/LobbyTest.h"
 
@@ -94,6 +95,69 @@ TEST_F(Popups, AChangeOfVipPointsOpensOnePopup) {
     Wait(1);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(Saved("LastVipIndex"), 1600);
+}
+
+// A broke player who left the table with the out-of-chips offer unanswered comes back to the shop, and the visit may
+// bring an offer with it: the offer shows over the shop, the back key closes it first, then the shop.
+TEST_F(Popups, AnOfferThatComesWithTheLobbyShowsOverTheShopAndClosesFirst) {
+    constexpr UtcTicks Later = 3'000'000'000'000'000'000;
+    const struct {
+        const char* offer;
+        std::function<void(SaveSystem&)> due;
+        std::string_view buy;
+    } cases[] = {
+        {"the starter pack's first showing", [](SaveSystem&) {}, "Buy:blackjack.starterpack"},
+        {"the running starter pack",
+         [](SaveSystem& save) {
+             save.StarterPackSpawned = true;
+             save.resetStarterPackTicks = Later;
+         },
+         "Buy:blackjack.starterpack"},
+        {"the running golden pack",
+         [](SaveSystem& save) {
+             save.StarterPackExpired = save.GoldenPackSpawned = true;
+             save.resetGoldenPackTicks = Later;
+         },
+         "Buy:blackjack.golden"},
+        {"the VIP bundle",
+         [](SaveSystem& save) {
+             save.StarterPackExpired = true;
+             save.PopupAtStartShowed = false;
+         },
+         "Buy:blackjack.vippack"},
+    };
+    for (const auto& [offer, due, buy] : cases) {
+        SCOPED_TRACE(offer);
+        // The first visit of the run counts towards the starter pack, which the second brings.
+        OpenLobby({"ChipsInGame=0", "StarterPackSpawned=0"});
+        SaveSystem& save = *SaveSystem::Instance;
+        due(save);
+        save.OutOfChipsPopupIgnored = true;
+        driver->Game.App.Scenes.Load("Menu");
+        Wait(1);
+        ASSERT_TRUE(ShopIsOpen());
+        EXPECT_TRUE(Pressable(buy)) << "hidden behind the shop";
+        Back();
+        EXPECT_FALSE(Pressable(buy));
+        EXPECT_TRUE(ShopIsOpen());
+        Back();
+        EXPECT_FALSE(ShopIsOpen());
+        EXPECT_FALSE(CanPress("Quit"));
+    }
+}
+
+// A pack offered at the table while the shop is open comes over it too.
+TEST_F(Popups, AnOfferThatOpensOverAnOpenScreenShowsOnTop) {
+    Open();
+    Do("tap Piggy");
+    Wait(1);
+    ASSERT_TRUE(ShopIsOpen());
+    Managers<SpecialOffersManager>().GoldenPackButton();
+    Wait(1);
+    EXPECT_TRUE(Pressable("Buy:blackjack.golden"));
+    Back();
+    EXPECT_FALSE(Pressable("Buy:blackjack.golden"));
+    EXPECT_TRUE(ShopIsOpen());
 }
 
 // The offers that the lobby spawns take the back key as every other popup does, and leave the lobby's own after.
