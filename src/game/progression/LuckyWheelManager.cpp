@@ -155,9 +155,13 @@ void LuckyWheelManager::Spin() {
 
 void LuckyWheelManager::SpinWheel(LuckyWheel& wheel) {
     if (IsSpinning() || !ScrollRectWheels) return;
-    if (!Save().TutorialLucky) {
+    const bool teaching = !Save().TutorialLucky;
+    if (teaching) {
         if (Tutorial* tutorial = Get<Tutorial>()) tutorial->LuckySpinning();
     }
+    // The wheel's first free spin is taught once it is paid: a game that ends while the wheel turns must not bring
+    // the step back to a wheel that is locked for hours.
+    if (teaching && wheel.Type() == LuckyWheel::Kind::Bronze) Save().TutorialLucky = true;
     NowPlayingWheel = wheel;
     AchievementCounts step;
     switch (wheel.Type()) {
@@ -178,7 +182,8 @@ void LuckyWheelManager::SpinWheel(LuckyWheel& wheel) {
     const int segment = ReturnIndexOfWinningField(r, sums);
     const bool vip = wheel.PaysVip(segment);
     unsettled = Unsettled{.kind = wheel.Type(), .segment = segment, .vip = vip};
-    // What the spin costs and what it wins go into the same save, so that no end of the game keeps one alone.
+    // What the spin costs and what it wins go into the same save, with the step it teaches, so that no end of the
+    // game keeps one alone.
     RestartTimer(wheel.Type());
     LuckyWheel::PayOut(wheel.Type(), segment, vip);
     WheelSpiningAnimation(GetAngleOfRotation(segment), segment, vip);

@@ -70,6 +70,9 @@ void BuildMenu(Object& root) {
     manager.Tag = "MenuManager";
     manager.Add<Profile>();
     manager.Add<HighlightCard>();
+    // The shop that the lobby reopens for a broke player opens as it starts, before the offers that come with the
+    // visit, so that they show over it.
+    manager.Add<ShopManager>();
     manager.Add<SpecialOffersManager>();
     manager.Add<LobbyMusic>();
     manager.Add<SwitchScene>();
