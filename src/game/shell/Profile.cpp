@@ -17,6 +17,8 @@ void Profile::OnStart() {
 
 void Profile::SetChipsAndVip(bool chipsAnim, bool vipAnim) {
     const SaveSystem& save = *SaveSystem::Instance;
+    shownChips = save.ChipsInGame;
+    shownVip = save.VipPoints;
     if (ChipText) ChipText->Set(GameUtil::ThousandAndMilionToKM(save.ChipsInGame));
 
     const int level = GameUtil::GetIndexOfVipFromVipPoints(save.VipPoints);
@@ -35,6 +37,11 @@ void Profile::SetChipsAndVip(bool chipsAnim, bool vipAnim) {
             if (card) card->Get<TableCard>()->IsTableLocked();
         }
     }
+}
+
+bool Profile::Behind() const {
+    const SaveSystem& save = *SaveSystem::Instance;
+    return shownChips != save.ChipsInGame || shownVip != save.VipPoints;
 }
 
 void Profile::SetName() {

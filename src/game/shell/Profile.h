@@ -21,6 +21,8 @@ public:
     /// Call after the chips or VIP points change; each flag pulses its label. In the lobby it also relights the
     /// table cards.
     void SetChipsAndVip(bool chipsAnim, bool vipAnim);
+    /// The save holds other chips or VIP points than the labels show.
+    bool Behind() const;
     void SetName();
     void SetAvatar();
 
@@ -28,6 +30,8 @@ public:
 
 private:
     void Pulse(const Ref<Text>& label);
+
+    int64_t shownChips = 0, shownVip = 0;
 };
 
 }  // namespace Game
