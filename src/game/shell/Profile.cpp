@@ -21,8 +21,9 @@ void Profile::SetChipsAndVip(bool chipsAnim, bool vipAnim) {
     if (ChipText) {
         ChipText->Set(GameUtil::ThousandAndMilionToKM(save.ChipsInGame));
         if (chipsAnim && chipsShown && save.ChipsInGame > *chipsShown) ShowGain(save.ChipsInGame - *chipsShown);
-        chipsShown = save.ChipsInGame;
     }
+    chipsShown = save.ChipsInGame;
+    vipShown = save.VipPoints;
 
     const int level = GameUtil::GetIndexOfVipFromVipPoints(save.VipPoints);
     if (VipImage && level < std::ssize(ListOfVipImage)) VipImage->Sprite = ListOfVipImage[level];
@@ -40,6 +41,11 @@ void Profile::SetChipsAndVip(bool chipsAnim, bool vipAnim) {
             if (card) card->Get<TableCard>()->IsTableLocked();
         }
     }
+}
+
+bool Profile::Behind() const {
+    const SaveSystem& save = *SaveSystem::Instance;
+    return chipsShown != save.ChipsInGame || vipShown != save.VipPoints;
 }
 
 void Profile::SetName() {

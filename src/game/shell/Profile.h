@@ -25,6 +25,8 @@ public:
     /// Call after the chips or VIP points change; each flag pulses its label. In the lobby it also relights the
     /// table cards.
     void SetChipsAndVip(bool chipsAnim, bool vipAnim);
+    /// The save holds other chips or VIP points than the labels show.
+    bool Behind() const;
     void SetName();
     void SetAvatar();
 
@@ -34,8 +36,9 @@ private:
     void Pulse(const Ref<Text>& label);
     void ShowGain(int64_t chips);
 
-    /// The balance that the label shows.
+    /// What the labels show.
     std::optional<int64_t> chipsShown;
+    int64_t vipShown = 0;
 };
 
 }  // namespace Game

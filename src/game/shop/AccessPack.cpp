@@ -115,8 +115,7 @@ void AccessPack::SetBuyBtn() {
 }
 
 void AccessPack::Buy() {
-    if (closing) return;
-    ZelmManager::I->GetIAPItemByKey(SdksInitialization::blackjackAccessPack)->AddProduct();
+    if (closing || !ZelmManager::I->GetIAPItemByKey(SdksInitialization::blackjackAccessPack)->AddProduct()) return;
     // The chips land after this popup has gone, so the flight answers to the header alone.
     Object* manager = GameUtil::GetSceneManager();
     Profile* header = manager ? manager->Get<Profile>() : nullptr;

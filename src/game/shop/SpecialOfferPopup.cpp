@@ -158,7 +158,7 @@ void SpecialOfferPopup::Buy() {
     if (!Get<PopupMotion>()->IsOpen() || !OfferManager) return;
     if (Type == Type::GameRulesPack) {
         if (!InScene("Menu")) return OfferManager->Get<GameRulesManager>()->OpenGameRulesButton();
-        ZelmManager::I->GetIAPItemByKey(GetIapID())->AddProduct();
+        if (!ZelmManager::I->GetIAPItemByKey(GetIapID())->AddProduct()) return;
         SoundManager::Instance->ShopBuy();
         SaveSystem& save = *SaveSystem::Instance;
         save.RulesSurrender = save.RulesDoubleAfterSplit = true;
@@ -167,7 +167,7 @@ void SpecialOfferPopup::Buy() {
         CloseButton();
         return;
     }
-    ZelmManager::I->GetIAPItemByKey(GetIapID())->AddProduct();
+    if (!ZelmManager::I->GetIAPItemByKey(GetIapID())->AddProduct()) return;
     SoundManager::Instance->ShopBuy();
     if (Type == Type::StarterPack) {
         OfferManager->StarterPackAnim(*this);

@@ -59,8 +59,8 @@ void VipBundlePack::SetVipBundlePack(type size) {
 
 void VipBundlePack::Buy() {
     if (sold || !Get<PopupMotion>()->IsOpen()) return;
+    if (!Zelmor::Sdk::ZelmManager::I->GetIAPItemByKey(ProductKey(bundle))->AddProduct()) return;
     sold = true;
-    Zelmor::Sdk::ZelmManager::I->GetIAPItemByKey(ProductKey(bundle))->AddProduct();
     SoundManager::Instance->ShopBuy();
     // The popup is gone before the icons land; the header and the flight are the scene's.
     CollectAnim* flight = SceneM ? SceneM->Get<CollectAnim>() : nullptr;
