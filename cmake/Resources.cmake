@@ -2,14 +2,19 @@
 set(RESOURCES ${CMAKE_BINARY_DIR}/resources)
 set(BLACKJACK_RESOURCES_FROM "" CACHE PATH "Use the resources of this other build instead of rendering them again")
 
+file(MAKE_DIRECTORY ${RESOURCES})
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/data ${RESOURCES}/data SYMBOLIC)
+
+# Only what is rendered or copied is borrowed: the data stays this source tree's own.
 if(BLACKJACK_RESOURCES_FROM)
-    file(CREATE_LINK ${BLACKJACK_RESOURCES_FROM}/resources ${RESOURCES} SYMBOLIC)
+    foreach(kind art sound fonts)
+        file(CREATE_LINK ${BLACKJACK_RESOURCES_FROM}/resources/${kind} ${RESOURCES}/${kind} SYMBOLIC)
+    endforeach()
     add_custom_target(resources)
     return()
 endif()
 
 file(MAKE_DIRECTORY ${RESOURCES}/fonts)
-file(CREATE_LINK ${CMAKE_SOURCE_DIR}/data ${RESOURCES}/data SYMBOLIC)
 foreach(font roboto/unhinted/RobotoCondensed-Bold.ttf roboto/unhinted/RobotoTTF/Roboto-Medium.ttf
         dejavu/DejaVuSans-Bold.ttf wqy/wqy-microhei.ttc)
     file(COPY /usr/share/fonts/truetype/${font} DESTINATION ${RESOURCES}/fonts)

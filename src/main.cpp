@@ -141,5 +141,6 @@ int main(int argumentCount, char** arguments) try {
     return 0;
 } catch (const Platform::StartupError& error) {
     Platform::Log::Error("{}", error.what());
+    SdlWindow::ShowStartupError(error.what());
     return 1;
 }

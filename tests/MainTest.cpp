@@ -111,9 +111,13 @@ TEST_F(Program, GoesFromTheSplashToAHandAndKeepsAnUndealtBetWhenItQuits) {
     const int64_t undealt = ClickUntilBet(window, {1024, 768}, {"Chip7"});
     EXPECT_GT(undealt, 0);
 
-    Process second({Blackjack()});
-    EXPECT_EQ(second.Wait(), 1);
-    EXPECT_THAT(second.Errors(), HasSubstr("already running"));
+    {
+        // Only the line on standard error: the box would wait for a click.
+        const ScopedVariable nowhere("SDL_VIDEODRIVER", "dummy");
+        Process second({Blackjack()});
+        EXPECT_EQ(second.Wait(), 1);
+        EXPECT_THAT(second.Errors(), HasSubstr("already running"));
+    }
 
     EXPECT_EQ(game->Stop(), 0) << game->Errors();
     EXPECT_EQ(BalanceOnDisk(), 10'000 + stake);
@@ -129,6 +133,28 @@ TEST_F(Program, SaysSoWhenThereIsNoDisplay) {
     Process game({Blackjack()});
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Errors(), HasSubstr("no display"));
+}
+
+TEST_F(Program, SaysWhyInAWindowWhenItCannotStart) {
+    OpenDisplay();
+    // Nobody can keep a save inside a file, not even an administrator.
+    WriteFile(home.Path() / "blocked", "");
+    const ScopedVariable blocked("XDG_DATA_HOME", (home.Path() / "blocked").c_str());
+    Process game({Blackjack()});
+    const auto boxes = [] {
+        Process search({"xdotool", "search", "--onlyvisible", "--name", "^Blackjack cannot start$"});
+        search.Wait();
+        return search.Output();
+    };
+    ASSERT_TRUE(Eventually([&] { return !boxes().empty(); })) << game.Errors();
+    EXPECT_THAT(game.Errors(), HasSubstr("Cannot open"));
+
+    // It waits for the player, and closing the box ends it.
+    Process({"xdotool", "windowfocus", "--sync", boxes().substr(0, boxes().find('\n')), "key", "Return"}).Wait();
+    const bool closed = Eventually([&] { return boxes().empty(); });
+    if (!closed) game.Kill();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(game.Wait(), 1);
 }
 
 TEST_F(Program, InstallsAsADesktopGameThatStartsFromAnyFolder) {

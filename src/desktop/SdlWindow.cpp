@@ -77,6 +77,19 @@ SdlWindow::SdlWindow(Kind kind, Size size) {
     SDL_StopTextInput();
 }
 
+void SdlWindow::ShowStartupError(const std::string& line) {
+    // An X display is named, and a Wayland one lives in the runtime folder. Without either, looking for one
+    // would only add lines of its own to the one that says why.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) return;
+    // The game may have drawn offscreen for a while: only the player's own choice of driver counts.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (!IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Blackjack cannot start", line.c_str(), nullptr);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

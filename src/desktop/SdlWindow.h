@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "platform/InputEvent.h"
@@ -21,6 +22,9 @@ public:
 
     /// Throws Platform::StartupError if a visible window is wanted and there is no display.
     SdlWindow(Kind kind, Size size);
+    /// Shows why the game cannot start in a box of its own, and waits for the player to close it. Nothing shows
+    /// where no window could (no display, or a video driver chosen to draw nowhere, as the tests choose).
+    static void ShowStartupError(const std::string& line);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "platform/Clock.h"
+#include "sdk/IAPManager.h"
 #include "sdk/ZelmManager.h"
 
 namespace Zelmor::Sdk {
@@ -69,9 +70,15 @@ std::string IAPItem::SaleDefaultOldPrice() const {
     return purchasableItems.front().Price();
 }
 
-void IAPItem::AddProduct() const {
-    if (!rewardCallback) return ZelmManager::LogError("There is no reward set for IAP!");
+bool IAPItem::AddProduct() const {
+    if (!rewardCallback) {
+        ZelmManager::LogError("There is no reward set for IAP!");
+        return false;
+    }
+    // Every buy button of the game comes here, so this is where one purchase is told from the next.
+    if (ZelmManager::I && !ZelmManager::I->IAPManager().BeginPurchase()) return false;
     rewardCallback();
+    return true;
 }
 
 }  // namespace Zelmor::Sdk

@@ -50,8 +50,9 @@ public:
     /// How much cheaper the active product is than the default one: "50%".
     std::string SalePercentageDiscount() const;
     std::string SaleDefaultOldPrice() const;
-    /// Grants the item.
-    void AddProduct() const;
+    /// Grants the item, unless a purchase is under way (a second tap on a buy button, whichever screen shows it);
+    /// says whether it did. The caller's follow-up (sound, flight, closing its popup) goes with the grant.
+    bool AddProduct() const;
 
     ProductType GetProductType() const { return type; }
     const std::vector<PurchasableItem>& AllItems() const { return purchasableItems; }

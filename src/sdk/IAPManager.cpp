@@ -2,6 +2,7 @@
 
 #include "platform/OutsideJson.h"
 
+#include "engine/App.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/Ticks.h"
 #include "sdk/TimeManager.h"
@@ -85,6 +86,16 @@ std::vector<std::string> IAPManager::AllProductIds() const {
         for (const IAPItem::PurchasableItem& product : item.AllItems()) ids.push_back(product.ProductID());
     }
     return ids;
+}
+
+bool IAPManager::BeginPurchase() {
+    const double now = Engine::App::Current().Time();
+    if (purchaseBegan && now >= *purchaseBegan && now - *purchaseBegan < PurchaseSeconds - Engine::TimeTolerance) {
+        ZelmManager::LogWaring("A purchase is under way; the tap is part of it");
+        return false;
+    }
+    purchaseBegan = now;
+    return true;
 }
 
 }  // namespace Zelmor::Sdk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,20 @@ public:
     /// Every product id of the catalogue, sale variants included.
     std::vector<std::string> AllProductIds() const;
 
+    /// A store takes a moment to confirm a purchase, and a tap within it is part of the same purchase: longer than
+    /// any double tap, shorter than a player's second thought. Seconds of play.
+    static constexpr double PurchaseSeconds = 0.5;
+    /// Starts a purchase, whichever product it is, unless one is under way; says whether it started.
+    bool BeginPurchase();
+
 private:
     IAPItems& catalogue;
     const TimeManager& time;
     const RemoteConfigManager& remoteConfig;
     /// Items by their default product id, with their sale values.
     std::vector<std::pair<std::string, std::string>> waitingSales;
+    /// When the purchase under way began, in seconds of play.
+    std::optional<double> purchaseBegan;
 };
 
 }  // namespace Zelmor::Sdk

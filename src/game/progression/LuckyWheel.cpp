@@ -294,7 +294,7 @@ Routine LuckyWheel::HideWinPopup(float time, int indexOfPrize, bool prizeIsVIP) 
     Object& prize = PrizeImg->Owner();
     co_await prize.ScaleTo(1.1f, 0.2f);
     if (!Gold && manager) manager->OnScrollRectChange();
-    if (Bronze && !SaveSystem::Instance->TutorialLucky && MenuManager) {
+    if (Bronze && MenuManager) {
         if (Tutorial* tutorial = MenuManager->Get<Tutorial>()) tutorial->LuckyEndOfSpinning();
     }
     co_await prize.ScaleTo(0.12f, 0.3f);

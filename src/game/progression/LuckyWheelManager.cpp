@@ -60,9 +60,9 @@ std::string PriceOf(const char* key) {
     return item ? item->ActiveItem().Price() : "";
 }
 
-void Grant(const char* key) {
-    if (!ZelmManager::I) return;
-    if (Zelmor::Sdk::IAPItem* item = ZelmManager::I->GetIAPItemByKey(key)) item->AddProduct();
+bool Grant(const char* key) {
+    Zelmor::Sdk::IAPItem* item = ZelmManager::I ? ZelmManager::I->GetIAPItemByKey(key) : nullptr;
+    return item && item->AddProduct();
 }
 
 /// Where the left panel rests: at the edge of the safe area.
@@ -104,6 +104,8 @@ void LuckyWheelManager::OnFixedUpdate() {
     const bool trusted = WorldTime::Trusted();
     if (trusted && !wasTrusted && open) OnScrollRectChange();
     wasTrusted = trusted;
+    // The gold wheel's tag counts the free spins as the save has them, a spin taken or a bundle bought.
+    if (open && currentWheel == 2 && tagSpins != Save().GoldWheelFreeSpin) SetGoldTag();
 }
 
 void LuckyWheelManager::OnApplicationPause(bool paused) {
@@ -155,9 +157,13 @@ void LuckyWheelManager::Spin() {
 
 void LuckyWheelManager::SpinWheel(LuckyWheel& wheel) {
     if (IsSpinning() || !ScrollRectWheels) return;
-    if (!Save().TutorialLucky) {
+    const bool teaching = !Save().TutorialLucky;
+    if (teaching) {
         if (Tutorial* tutorial = Get<Tutorial>()) tutorial->LuckySpinning();
     }
+    // The wheel's first free spin is taught once it is paid: a game that ends while the wheel turns must not bring
+    // the step back to a wheel that is locked for hours.
+    if (teaching && wheel.Type() == LuckyWheel::Kind::Bronze) Save().TutorialLucky = true;
     NowPlayingWheel = wheel;
     AchievementCounts step;
     switch (wheel.Type()) {
@@ -178,7 +184,8 @@ void LuckyWheelManager::SpinWheel(LuckyWheel& wheel) {
     const int segment = ReturnIndexOfWinningField(r, sums);
     const bool vip = wheel.PaysVip(segment);
     unsettled = Unsettled{.kind = wheel.Type(), .segment = segment, .vip = vip};
-    // What the spin costs and what it wins go into the same save, so that no end of the game keeps one alone.
+    // What the spin costs and what it wins go into the same save, with the step it teaches, so that no end of the
+    // game keeps one alone.
     RestartTimer(wheel.Type());
     LuckyWheel::PayOut(wheel.Type(), segment, vip);
     WheelSpiningAnimation(GetAngleOfRotation(segment), segment, vip);
@@ -229,21 +236,26 @@ void LuckyWheelManager::SetSpinListener(std::function<void()> listener) {
     if (listener) SpinBtn->OnClick.Add(this, std::move(listener));
 }
 
+void LuckyWheelManager::SetGoldTag() {
+    const int32_t spins = Save().GoldWheelFreeSpin;
+    tagSpins = spins;
+    Text* tag = IapImageForSpinBtn ? IapImageForSpinBtn->Owner().Child(0).Get<Text>() : nullptr;
+    if (!tag) return;
+    tag->SetLiteral(spins <= 0
+                        ? Format("{0}", PriceOf(WheelProduct))
+                        : Format("{0}x {1}", GameUtil::ThousandAndMilionToKM(spins), Translate("LuckyWheel.Free")));
+}
+
 void LuckyWheelManager::SetPriceAndIapButton(bool setPriceAndIap, bool Ads) {
     const SaveSystem& save = Save();
     if (setPriceAndIap) {
         currentWheel = 2;
-        Text* tag = IapImageForSpinBtn ? IapImageForSpinBtn->Owner().Child(0).Get<Text>() : nullptr;
         if (save.GoldWheelFreeSpin <= 0) {
             SetSpinListener([this] { BuyOneSpin(); });
-            if (tag) tag->SetLiteral(Format("{0}", PriceOf(WheelProduct)));
         } else {
             SetSpinListener([this] { GoldFreeSpin(); });
-            if (tag) {
-                tag->SetLiteral(Format("{0}x {1}", GameUtil::ThousandAndMilionToKM(save.GoldWheelFreeSpin),
-                                       Translate("LuckyWheel.Free")));
-            }
         }
+        SetGoldTag();
         if (BundlePrizeText) BundlePrizeText->SetLiteral(PriceOf(BundleProduct));
         if (IapBundleBtn) {
             IapBundleBtn->OnClick.RemoveAll();
@@ -293,8 +305,7 @@ void LuckyWheelManager::SilverLocked() {
 }
 
 void LuckyWheelManager::BuyOneSpin() {
-    if (IsSpinning()) return;
-    Grant(WheelProduct);
+    if (IsSpinning() || !Grant(WheelProduct)) return;
     SoundManager::Instance->ShopBuy();
 }
 
@@ -304,7 +315,7 @@ void LuckyWheelManager::GoldFreeSpin() {
 }
 
 void LuckyWheelManager::BuyBundle() {
-    Grant(BundleProduct);
+    if (!Grant(BundleProduct)) return;
     if (Flight && IapBundleBtn && Header && Header->ChipText) {
         Flight->AnimateCollect(CollectAnim::animPrefabs::GoldLucky, IapBundleBtn->Owner(), Header->ChipText->Owner(),
                                this, {});

@@ -78,6 +78,7 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    void SetGoldTag();
     /// A spin whose prize is paid but not yet shown.
     struct Unsettled {
         LuckyWheel::Kind kind;
@@ -111,6 +112,8 @@ private:
     std::optional<Unsettled> unsettled;
     std::string hoursShown, spinShown;
     bool open = false;
+    /// The free spins that the gold wheel's tag shows.
+    int32_t tagSpins = 0;
     bool wasTrusted = false;
     RoutineHandle pendingScroll;
     Tween pendingScrollTween;

@@ -150,7 +150,7 @@ void Missions::BuyMission() {
     if (!RealPlayer) return Get<PopupController>()->PopupNotEnoughtSpawn(Translate("Mission.HaveToSit"));
     const std::string key = ProductKey();
     if (!IsComplete() || key.empty()) return;
-    Zelmor::Sdk::ZelmManager::I->GetIAPItemByKey(key)->AddProduct();
+    if (!Zelmor::Sdk::ZelmManager::I->GetIAPItemByKey(key)->AddProduct()) return;
     SoundManager::Instance->ShopBuy();
     Log::Info("kupene misie");
 }

@@ -636,12 +636,16 @@ void Tutorial::LuckySpinning() {
     });
 }
 
+// The spin saved the step as done when it was paid; its prize has now been shown.
 void Tutorial::LuckyEndOfSpinning() {
+    if (lucky != LuckyStep::Spinning) return;
     spinWatch.Stop();
     Input(true);
     lucky = LuckyStep::Done;
-    Save().TutorialLucky = true;
-    Save().Save();
+    if (!Save().TutorialLucky) {
+        Save().TutorialLucky = true;
+        Save().Save();
+    }
 }
 
 void Tutorial::ScrolledToSilverLucky() {

@@ -81,6 +81,8 @@ public:
     bool InputIsOff() const;
     /// The start dialog is up or the scripted games are on: the back key waits.
     bool HoldsInput() const;
+    /// A step waits for the one control that it points at: no screen may open over it.
+    bool Guiding() const { return HoldsInput() || InputIsOff(); }
 
 private:
     enum class LuckyStep { Pending, AtWheelButton, AtSpinButton, Spinning, Done };

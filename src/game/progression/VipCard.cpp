@@ -172,8 +172,7 @@ void VipCard::SetBuyBtn(int actualVip, int indexOfVip, float AnimDurationFade, f
 
 void VipCard::Buy(const std::string& key) {
     auto* item = ZelmManager::I ? ZelmManager::I->GetIAPItemByKey(key) : nullptr;
-    if (!item) return;
-    item->AddProduct();
+    if (!item || !item->AddProduct()) return;
     SoundManager::Instance->ShopBuy();
     if (!vipManager) return;
     vipManager->SetVipScreen(false);

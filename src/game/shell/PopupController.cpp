@@ -3,6 +3,7 @@
 #include "game/progression/AchievementCompletedPopup.h"
 #include "game/progression/AchievementsManager.h"
 #include "game/progression/LuckyWheelManager.h"
+#include "game/progression/Tutorial.h"
 #include "game/progression/VipPopup.h"
 #include "game/shell/ExitConfirmationPopup.h"
 #include "game/shell/InterstitialPopup.h"
@@ -38,7 +39,11 @@ void PopupController::InterstitialPopup() {
 
 void PopupController::PopupAchievementCompletedSpawn() {
     if (auto* toast = Spawn<AchievementCompletedPopup>(AchievementCompletedPrefab)) {
-        toast->OnSetActive([this] { Get<AchievementsManager>()->OpenAchievementsButton(); });
+        toast->OnSetActive([this] {
+            // While the tutorial guides the player, the screen would hide the one control it asks for.
+            if (const Tutorial* guide = Get<Tutorial>(); guide && guide->Guiding()) return;
+            Get<AchievementsManager>()->OpenAchievementsButton();
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "game/shell/HighlightCard.h"
+#include "game/shell/LilPopup.h"
 #include "game/shell/TableCard.h"
 #include "game/state/GameUtil.h"
 #include "game/state/SaveSystem.h"
@@ -17,7 +18,12 @@ void Profile::OnStart() {
 
 void Profile::SetChipsAndVip(bool chipsAnim, bool vipAnim) {
     const SaveSystem& save = *SaveSystem::Instance;
-    if (ChipText) ChipText->Set(GameUtil::ThousandAndMilionToKM(save.ChipsInGame));
+    if (ChipText) {
+        ChipText->Set(GameUtil::ThousandAndMilionToKM(save.ChipsInGame));
+        if (chipsAnim && chipsShown && save.ChipsInGame > *chipsShown) ShowGain(save.ChipsInGame - *chipsShown);
+    }
+    chipsShown = save.ChipsInGame;
+    vipShown = save.VipPoints;
 
     const int level = GameUtil::GetIndexOfVipFromVipPoints(save.VipPoints);
     if (VipImage && level < std::ssize(ListOfVipImage)) VipImage->Sprite = ListOfVipImage[level];
@@ -37,6 +43,11 @@ void Profile::SetChipsAndVip(bool chipsAnim, bool vipAnim) {
     }
 }
 
+bool Profile::Behind() const {
+    const SaveSystem& save = *SaveSystem::Instance;
+    return chipsShown != save.ChipsInGame || vipShown != save.VipPoints;
+}
+
 void Profile::SetName() {
     if (PlayerName) PlayerName->SetLiteral(SaveSystem::Instance->PlayerName);
 }
@@ -44,6 +55,13 @@ void Profile::SetName() {
 void Profile::SetAvatar() {
     const SaveSystem& save = *SaveSystem::Instance;
     if (Avatar) Avatar->Sprite = save.ListOfAvatarImages.at(save.PlayerAvatar);
+}
+
+void Profile::ShowGain(int64_t chips) {
+    if (!ChipGainParent || !GainLabel) return;
+    Object& label = ChipGainParent->AddChild("ChipGain");
+    GainLabel(label);
+    if (LilPopup* popup = label.Get<LilPopup>()) popup->SetPopup("+" + GameUtil::ThousandAndMilionToKM(chips));
 }
 
 void Profile::Pulse(const Ref<Text>& label) {

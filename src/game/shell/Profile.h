@@ -17,10 +17,16 @@ public:
     /// By VIP level.
     std::vector<Sprite> ListOfVipImage;
     Ref<Image> Avatar;
+    /// Optional: what a reward added to the chips rises here, below the balance, on a label made from
+    /// `GainLabel`, which carries a LilPopup.
+    Ref<Object> ChipGainParent;
+    Template GainLabel;
 
     /// Call after the chips or VIP points change; each flag pulses its label. In the lobby it also relights the
     /// table cards.
     void SetChipsAndVip(bool chipsAnim, bool vipAnim);
+    /// The save holds other chips or VIP points than the labels show.
+    bool Behind() const;
     void SetName();
     void SetAvatar();
 
@@ -28,6 +34,11 @@ public:
 
 private:
     void Pulse(const Ref<Text>& label);
+    void ShowGain(int64_t chips);
+
+    /// What the labels show.
+    std::optional<int64_t> chipsShown;
+    int64_t vipShown = 0;
 };
 
 }  // namespace Game

@@ -20,6 +20,10 @@ public:
     /// `screen` opens, or lets the header go. At the table a header that comes fades in after `delay`.
     void Hold(const Tracked& screen, bool held, float delay = 0);
 
+    /// At the table the round goes on behind the screens, and its chips land on the seat: the header follows the
+    /// save, except while a reward is still on its way to it.
+    void OnLateUpdate() override;
+
 private:
     std::vector<Ref<const Tracked>> holders;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/services/Analytics.h"
+#include "game/shell/BackBtnScreenManager.h"
 #include "game/shell/Profile.h"
 #include "game/shell/SdksInitialization.h"
 #include "game/shell/effects/CollectAnim.h"
@@ -49,6 +50,7 @@ void AccessPack::Open(int indexOfTable, calledFrom CalledFrom) {
     LimitTab->Alpha = 0;
     LimitTab->Owner().AnchoredPosition.x = TabAway;
     Owner().SetAsLastSibling();
+    BackBtnScreenManager::OpenScreen({this, &AccessPack::Close});
 
     Background->Fade(0.7f, 0.2f);
     Container->Fade(1, 0.3f);
@@ -113,8 +115,7 @@ void AccessPack::SetBuyBtn() {
 }
 
 void AccessPack::Buy() {
-    if (closing) return;
-    ZelmManager::I->GetIAPItemByKey(SdksInitialization::blackjackAccessPack)->AddProduct();
+    if (closing || !ZelmManager::I->GetIAPItemByKey(SdksInitialization::blackjackAccessPack)->AddProduct()) return;
     // The chips land after this popup has gone, so the flight answers to the header alone.
     Object* manager = GameUtil::GetSceneManager();
     Profile* header = manager ? manager->Get<Profile>() : nullptr;
@@ -133,6 +134,7 @@ void AccessPack::Buy() {
 
 void AccessPack::Close() {
     if (std::exchange(closing, true)) return;
+    BackBtnScreenManager::CloseScreen({this, &AccessPack::Close});
     Container->BlocksTouches = false;
     if (ShineAnim* shine = HeroGraphicAnimImage->Owner().Get<ShineAnim>()) shine->StopAnimation();
     Background->Fade(0, 0.2f);

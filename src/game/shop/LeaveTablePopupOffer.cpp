@@ -141,8 +141,8 @@ void LeaveTablePopupOffer::AdClaim() {
 }
 
 void LeaveTablePopupOffer::ProductClaim() {
-    if (!TakesPresses()) return;
-    Zelmor::Sdk::ZelmManager::I->GetIAPItemByKey(ProductId(Type))->AddProduct();
+    // The offer's chips go with the purchase: none without it.
+    if (!TakesPresses() || !Zelmor::Sdk::ZelmManager::I->GetIAPItemByKey(ProductId(Type))->AddProduct()) return;
     SoundManager::Instance->ShopBuy();
     Claim(offer.Chips);
 }

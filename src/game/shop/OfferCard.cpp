@@ -132,13 +132,13 @@ void OfferCard::SetRibbon(bool onSale) {
 }
 
 void OfferCard::BuyChips(const std::string& key) {
-    Item(key).AddProduct();
+    if (!Item(key).AddProduct()) return;
     SoundManager::Instance->ShopBuy();
     if (ShopManager* shop = Shop()) shop->AnimFromIapManager(static_cast<int>(TypeOfOfer) + 2);
 }
 
 void OfferCard::BuyRules(const std::string& key) {
-    Item(key).AddProduct();
+    if (!Item(key).AddProduct()) return;
     SoundManager::Instance->ShopBuy();
     if (ShopManager* shop = Shop(); shop && shop->IsOpen()) shop->SetShop();
 }

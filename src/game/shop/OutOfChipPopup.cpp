@@ -149,8 +149,8 @@ void OutOfChipPopup::AdRewarded() {
 }
 
 void OutOfChipPopup::BuyPack(int offerIndex) {
-    if (!Take()) return;
-    Item(ProductOf(Type, offerIndex)).AddProduct();
+    if (taken || !Get<PopupMotion>()->IsOpen() || !Item(ProductOf(Type, offerIndex)).AddProduct()) return;
+    taken = true;
     SoundManager::Instance->ShopBuy();
     if (Type == first) SaveSystem::Instance->OutOfChipsPopupIgnored = false;
     AnimFromIapManager(offerIndex);

@@ -133,7 +133,7 @@ void ShopManager::SetNoAdsBtn() {
         price.BlocksTouches = true;
         NoAdsBuyButton->Interactable = true;
         NoAdsBuyButton->OnClick.Add(this, [this] {
-            Zelmor::Sdk::ZelmManager::I->GetIAPItemByKey(SdksInitialization::blackjackNoAds)->AddProduct();
+            if (!Zelmor::Sdk::ZelmManager::I->GetIAPItemByKey(SdksInitialization::blackjackNoAds)->AddProduct()) return;
             SoundManager::Instance->ShopBuy();
             SetNoAdsBtn();
         });
@@ -152,7 +152,8 @@ void ShopManager::SetNoAdsBtn() {
 void ShopManager::SetFreeChipsButton() {
     Button& button = *AdsBtnGO->Get<Button>();
     if (!WorldTime::Trusted()) {
-        AdsBtnText->Set(WorldTime::Instance ? WorldTime::Instance->ErrorType : std::string());
+        // The button's own words: the free chips wait for the clock, whatever the time check is doing.
+        AdsBtnText->Set(Translate("ErrorType.Time"));
         return;
     }
     const int64_t left = SaveSystem::Instance->AdsRw - WorldTime::NowTicks(),

@@ -3,15 +3,11 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/progression/LuckyWheelManager.h"
-#include "game/progression/VipManager.h"
 #include "game/services/Analytics.h"
 #include "game/shell/BackBtnScreenManager.h"
 #include "game/shell/PopupMotion.h"
-#include "game/shell/ScreenMotion.h"
 #include "game/shell/SdksInitialization.h"
 #include "game/shell/SoundManager.h"
-#include "game/shop/ShopManager.h"
 #include "game/shop/SpecialOffersManager.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/WorldTime.h"
@@ -111,7 +107,7 @@ void SpecialOfferPopup::OpenButton() {
     const std::string& scene = App::Current().Scenes.ActiveName();
     if (scene == "Menu" || scene == "Gameplay") Analytics::OfferOpen(AnalyticsType(Type), scene);
 
-    TakePlaceBelowOpenScreen();
+    ComeToFront();
     motion.Open();
     TimeChecker();
     if (HasCountdown()) {
@@ -138,31 +134,8 @@ void SpecialOfferPopup::SlideCountdown(bool out) {
     RemainTimeContainer->Owner().MoveX(out ? RemainTimeShownX : CountdownHiddenX, CountdownSlide);
 }
 
-void SpecialOfferPopup::TakePlaceBelowOpenScreen() {
-    Object* holder = Owner().Parent();
-    if (!holder || !OfferManager) return;
-    const Object& manager = OfferManager->Owner();
-    const auto open = [](const Ref<Object>& container) { return container && container->IsActive(); };
-    Object* screen = nullptr;
-    if (const ShopManager* shop = manager.Get<ShopManager>(); shop && open(shop->ShopContainer)) {
-        screen = shop->ShopContainer.Get();
-    } else if (const LuckyWheelManager* wheels = manager.Get<LuckyWheelManager>();
-               wheels && open(wheels->LuckyWheelContainer)) {
-        screen = wheels->LuckyWheelContainer.Get();
-    } else if (const VipManager* vip = manager.Get<VipManager>(); vip && open(vip->VIPContainer)) {
-        screen = vip->VIPContainer.Get();
-    } else if (const GameRulesManager* rules = manager.Get<GameRulesManager>(); rules && rules->IsOpen()) {
-        // The lobby offers the rules pack over the rules screen that asked for it.
-        Object& rulesScreen = rules->GameRulesCustomization->Owner();
-        if (rulesScreen.Parent() == holder->Parent() && holder->SiblingIndex() < rulesScreen.SiblingIndex()) {
-            holder->SetSiblingIndex(rulesScreen.SiblingIndex());
-        }
-        return;
-    }
-    // With no screen open, the offer comes over whatever popup asked for it, such as the pay table.
-    if (!screen) return holder->SetAsLastSibling();
-    if (screen->Parent() != holder->Parent()) return;
-    if (holder->SiblingIndex() > screen->SiblingIndex()) holder->SetSiblingIndex(screen->SiblingIndex());
+void SpecialOfferPopup::ComeToFront() {
+    if (Object* holder = Owner().Parent()) holder->SetAsLastSibling();
 }
 
 void SpecialOfferPopup::TimeChecker() {
@@ -185,7 +158,7 @@ void SpecialOfferPopup::Buy() {
     if (!Get<PopupMotion>()->IsOpen() || !OfferManager) return;
     if (Type == Type::GameRulesPack) {
         if (!InScene("Menu")) return OfferManager->Get<GameRulesManager>()->OpenGameRulesButton();
-        ZelmManager::I->GetIAPItemByKey(GetIapID())->AddProduct();
+        if (!ZelmManager::I->GetIAPItemByKey(GetIapID())->AddProduct()) return;
         SoundManager::Instance->ShopBuy();
         SaveSystem& save = *SaveSystem::Instance;
         save.RulesSurrender = save.RulesDoubleAfterSplit = true;
@@ -194,7 +167,7 @@ void SpecialOfferPopup::Buy() {
         CloseButton();
         return;
     }
-    ZelmManager::I->GetIAPItemByKey(GetIapID())->AddProduct();
+    if (!ZelmManager::I->GetIAPItemByKey(GetIapID())->AddProduct()) return;
     SoundManager::Instance->ShopBuy();
     if (Type == Type::StarterPack) {
         OfferManager->StarterPackAnim(*this);

@@ -41,8 +41,8 @@ private:
     void TimeChecker();
     void Buy();
     bool HasCountdown() const;
-    /// Below the screen that is open, if any, so that the player's own screen stays in front.
-    void TakePlaceBelowOpenScreen();
+    /// Over every screen and popup that is open, so that what asks for the player's answer is seen.
+    void ComeToFront();
     void SlideCountdown(bool out);
 
     bool filled = false;

@@ -3,6 +3,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/shell/BackBtnScreenManager.h"
 #include "game/shell/PopupMotion.h"
 #include "game/shell/Profile.h"
 #include "game/shell/SdksInitialization.h"
@@ -38,6 +39,7 @@ void VipBundlePack::Open(type size) {
     SetVipBundlePack(size);
     CloseBtn->OnClick.RemoveAll();
     CloseBtn->OnClick.Add(this, &VipBundlePack::Close);
+    BackBtnScreenManager::OpenScreen({this, &VipBundlePack::Close});
     motion.Open();
 }
 
@@ -57,8 +59,8 @@ void VipBundlePack::SetVipBundlePack(type size) {
 
 void VipBundlePack::Buy() {
     if (sold || !Get<PopupMotion>()->IsOpen()) return;
+    if (!Zelmor::Sdk::ZelmManager::I->GetIAPItemByKey(ProductKey(bundle))->AddProduct()) return;
     sold = true;
-    Zelmor::Sdk::ZelmManager::I->GetIAPItemByKey(ProductKey(bundle))->AddProduct();
     SoundManager::Instance->ShopBuy();
     // The popup is gone before the icons land; the header and the flight are the scene's.
     CollectAnim* flight = SceneM ? SceneM->Get<CollectAnim>() : nullptr;
@@ -71,6 +73,7 @@ void VipBundlePack::Buy() {
 }
 
 void VipBundlePack::Close() {
+    BackBtnScreenManager::CloseScreen({this, &VipBundlePack::Close});
     if (ShineAnim* shine = HeroGraphicAnimImage->Owner().Get<ShineAnim>()) shine->StopAnimation();
     Get<PopupMotion>()->Close([this] { Owner().Destroy(); });
 }

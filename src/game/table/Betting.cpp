@@ -146,6 +146,8 @@ void Betting::DaelBtn(bool ignore) {
         Toast(Format(Translate("PopUp.MinBet"), GameUtil::IntToTextShortCut(MinBet())));
         return Get<SpecialOffersManager>()->GoldenPackSpawn(OfferDelay);
     }
+    // The next seat bets at once, and must not be dealt for by the second half of a double tap.
+    WaitForAnimation::LockFor(DoubleTapLock);
     seat->HighLightPlayer(false);
     seat->SetListForRepeatBet();
     seat->MadeDeal = true;

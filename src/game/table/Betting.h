@@ -77,6 +77,8 @@ public:
 
 private:
     enum class Lock { Respect, Ignore };
+    /// How long a press that opens the next turn locks the buttons, so that a double tap acts once.
+    static constexpr float DoubleTapLock = 0.25f;
 
     /// The one gate of the betting buttons: the acting seat, if it may change its bet now.
     Player* SeatThatMayBet(Lock lock = Lock::Respect) const;

@@ -56,7 +56,7 @@ void Betting::StandBtn(bool ignore) {
     if (!SeatThatMayAct(ignore ? Lock::Ignore : Lock::Respect)) return;
     Get<Tutorial>()->Report(Tutorial::Moment::StandOrDouble);
     // The player's next hand opens at once, and must not be stood by the second half of a double tap.
-    WaitForAnimation::LockFor(0.25f);
+    WaitForAnimation::LockFor(DoubleTapLock);
     PrivateStandBtn();
 }
 

@@ -53,6 +53,7 @@ void DealerShoe::GiveCard(Object& ToWhoCardGoes, bool ItsDealer, std::function<v
     Dealer* dealer = ItsDealer ? ToWhoCardGoes.Get<Dealer>() : nullptr;
     Player* seat = ItsDealer ? nullptr : ToWhoCardGoes.Get<Player>();
     SeatHand* hand = seat ? &seat->ActingHand() : nullptr;
+    if (seat) seat->DealtIn = true;
     Object& holder = dealer ? *dealer->CardHolderDealer : hand->Owner();
     Cards& cards = dealer ? dealer->ListOfDealerCards : hand->ListOfPlayerCards;
 

@@ -164,7 +164,7 @@ void GameRulesManager::ReshuffleBtn(int percents) {
 
 void GameRulesManager::BuyRulesPack() {
     using Zelmor::Sdk::ZelmManager;
-    if (ZelmManager::I) ZelmManager::I->GetIAPItemByKey(SdksInitialization::blackjackRules)->AddProduct();
+    if (!ZelmManager::I || !ZelmManager::I->GetIAPItemByKey(SdksInitialization::blackjackRules)->AddProduct()) return;
     SoundManager::Instance->ShopBuy();
     RulesBought();
 }

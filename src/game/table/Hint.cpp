@@ -25,8 +25,6 @@ Hint::cell Hint::CellFor(const Values& hand, int upCard, bool splitSeat, const H
 }
 
 Hint::cell Hint::CellAt(Hands hands, int total, int upCard, const HouseRules& rules) {
-    // The last hard row is 8; below it every hand hits, for a hard 5 to 7 is never worth doubling.
-    if (hands == Hands::Hard && total < LowestHardRow) return cell::H;
     const BasicStrategyScriptable::Row* row = RowFor(GetBasicStrategyTabAccordingRules(hands, rules), total);
     return row ? row->cells.at(BasicStrategyScriptable::ColumnOf(upCard)) : cell::H;
 }

@@ -24,8 +24,6 @@ public:
     using Hands = BasicStrategyScriptable::Hands;
     /// Card values, 2 to 11.
     using Values = std::vector<int>;
-    /// The hard totals below it all hit.
-    static constexpr int LowestHardRow = 8;
 
     /// `splitSeat`: the seat has split, and may not split again, so that a pair is looked up by its total.
     /// Under the rules that the round plays, which are those of the save unless a round has taken others up.

@@ -95,10 +95,9 @@ void Player::OthersReact(Emoji::State state) {
 void Player::LeaveChairBtn() {
     if (playerLeaving || DealerScript->State() == dealerState::placeingCards || ActionUnderWay()) return;
     playerLeaving = true;
-    const bool beforeCards = DealerScript->Phase() == RoundPhase::Betting;
     if (IsActing()) HighLightPlayer(false);
     DealerScript->RemoveSeat(*this);
-    CashOut(beforeCards);
+    CashOut();
     MoveCardsToWastePack();
     Start(Depart());
 }

@@ -50,6 +50,8 @@ public:
 
     // This round.
     bool MadeDeal = false;
+    /// The shoe has sent the seat a card. Until then its whole stake is still its own, whatever it has confirmed.
+    bool DealtIn = false;
     bool SurrenderAvailable = true, SurrenderPressed = false;
     bool Split = false;
     /// The hand that acts: 1 the split hand, which plays first, 0 the main hand, -1 none.
@@ -133,7 +135,8 @@ public:
     Routine SurrenderHalf();
     /// Sends home the stakes that are the seat's again. They are credited as they land.
     void AddChipsToBalance();
-    /// What belongs to the seat but is not in its balance: an unconfirmed bet and everything already decided.
+    /// What belongs to the seat but is not in its balance: a bet that no card has joined, and everything already
+    /// decided. Every way of leaving, and the credit of a pause, pay this and nothing else.
     int64_t ChipsOwed() const;
     /// The player leaves the table, which will not see these chips land: pays what is owed at once and forfeits
     /// the rest. From then on the seat takes no bets or presses, and nothing of it is settled or counted again.
@@ -173,7 +176,7 @@ private:
     Routine MoveChipsToPosInsuranceAfterTime();
     Routine AddChipToBalanceInsuranceAfterTime();
     void AddChipsToBalanceInsurance();
-    void CashOut(bool beforeCards);
+    void CashOut();
     void UnexpectedGameQuit(bool leaveApp);
 
     std::vector<RoutineHandle> turnSteps;

@@ -173,9 +173,9 @@ void Player::AddChipsToBalanceInsurance() {
     Start(FlyHome(std::exchange(ListOfCurrentlyBetChipInsurance, {}), false));
 }
 
-/// Before cards the bet is refunded. After them what is decided is paid, and the rest goes to the house.
-void Player::CashOut(bool beforeCards) {
-    if (beforeCards) {
+/// Before its cards the bet is refunded. After them what is decided is paid, and the rest goes to the house.
+void Player::CashOut() {
+    if (!DealtIn) {
         Start(FlyHome(std::exchange(MainHand->ListOfCurrentlyBetChip, {}), true));
         return;
     }
@@ -190,7 +190,7 @@ void Player::CashOut(bool beforeCards) {
 int64_t Player::ChipsOwed() const {
     int64_t owed = chipsFlyingHome + (insuranceWon ? Worth(ListOfCurrentlyBetChipInsurance) : 0);
     for (const SeatHand* each : Hands()) {
-        if (!MadeDeal || StakeReturns(*each)) owed += Worth(each->ListOfCurrentlyBetChip);
+        if (!DealtIn || StakeReturns(*each)) owed += Worth(each->ListOfCurrentlyBetChip);
         if (each->State.Result == Outcome::Won && !each->State.Settled) owed += Winnings(*each);
     }
     return owed;

@@ -28,7 +28,7 @@ constexpr float ReminderLead = 5;
 
 void Player::ResetForRound() {
     MainHand->State = SplitHand->State = {};
-    MadeDeal = SurrenderPressed = Split = insuranceWon = false;
+    MadeDeal = DealtIn = SurrenderPressed = Split = insuranceWon = false;
     SurrenderAvailable = true;
     hand = WinState = 0;
     if (!Table::IsMultiplayer()) WinForInterstitialAd = false;

@@ -41,7 +41,7 @@ void SwitchToMenu::SwitchToMenuMethod() {
 
 bool SwitchToMenu::HandInPlay() const {
     return std::ranges::any_of(Get<Dealer>()->ListOfPlayersOnTableRound,
-                               [](const Ref<Player>& seat) { return !seat->Bot && seat->MadeDeal; });
+                               [](const Ref<Player>& seat) { return !seat->Bot && seat->MadeDeal && seat->DealtIn; });
 }
 
 void SwitchToMenu::OpenPopup() {

@@ -26,6 +26,7 @@ public:
     void ClosePopup();
 
 private:
+    /// A human seat holds cards that leaving would give up.
     bool HandInPlay() const;
     void OpenPopup();
     /// Pays every seat of the player what is already its own. The stakes of undecided hands stay on the table.

@@ -13,8 +13,11 @@
 namespace Game {
 class CustomToggle;
 class LuckyWheelManager;
+class RotationShineAnim;
 class ScaleAnim;
 class ShakeAnim;
+class ShineImageAnim;
+class SwapAnim;
 class PopupMotion;
 class ProgressBar;
 class ScreenMotion;
@@ -103,6 +106,28 @@ struct Wiggle {
 };
 /// A looping wiggle of `object`, until its StopAnimation.
 ShakeAnim& AddWiggle(Object& object, const Wiggle& wiggle);
+
+struct Sweep {
+    /// How long the light takes to cross.
+    float seconds;
+    /// Between two crossings: now and then, so that an idle screen mostly rests.
+    float rest;
+    float firstAfter = 0;
+};
+/// A band of light that crosses `image` whenever it is shown.
+RotationShineAnim& AddSweep(Image& image, const Sweep& sweep);
+/// The same, with a slight throb of `pulse` as the light passes.
+ShineImageAnim& AddGlint(Image& image, Object& pulse, const Sweep& sweep);
+
+struct Swap {
+    std::vector<std::string> sprites;
+    /// Each half of a cross-fade.
+    float seconds;
+    /// Between two cross-fades.
+    float rest;
+};
+/// Cross-fades `image` through its sprites, one each time, whenever it is shown; `image` throbs as it changes.
+SwapAnim& AddSwap(Image& image, const Swap& swap);
 
 // Frames: KitFrames.cpp
 

@@ -3,14 +3,32 @@
 #include "scenes/kit/HueSprite.h"
 #include "scenes/kit/Kit.h"
 
+#include "game/shell/effects/RotationShineAnim.h"
 #include "game/shell/effects/ScaleAnim.h"
 #include "game/shell/effects/ShakeAnim.h"
+#include "game/shell/effects/ShineImageAnim.h"
+#include "game/shell/effects/SwapAnim.h"
 
 namespace Scenes::Kit {
 namespace {
 
 /// A button's face lies this far above its centre, because of its lip.
 constexpr float FaceLift = 5;
+
+/// The sweep takes twice its speed factor to cross.
+constexpr float SweepsPerSpeed = 2;
+
+template <class Effect>
+Effect& AddSweeping(Image& image, const Sweep& sweep) {
+    Effect& effect = image.Owner().Add<Effect>();
+    effect.mainShineImg = image;
+    effect.autoStart = true;
+    effect.playOnce = false;
+    effect.startDelay = sweep.firstAfter;
+    effect.speedMod = sweep.seconds / SweepsPerSpeed;
+    effect.delayBetweenAnimations = sweep.rest;
+    return effect;
+}
 
 }  // namespace
 
@@ -119,6 +137,27 @@ ShakeAnim& AddWiggle(Object& object, const Wiggle& wiggle) {
     shake.strength_Z = wiggle.degrees;
     shake.delayBetweenAnimations = wiggle.rest;
     return shake;
+}
+
+RotationShineAnim& AddSweep(Image& image, const Sweep& sweep) {
+    return AddSweeping<RotationShineAnim>(image, sweep);
+}
+
+ShineImageAnim& AddGlint(Image& image, Object& pulse, const Sweep& sweep) {
+    ShineImageAnim& glint = AddSweeping<ShineImageAnim>(image, sweep);
+    glint.pulseScaleTransform = pulse;
+    return glint;
+}
+
+SwapAnim& AddSwap(Image& image, const Swap& swap) {
+    SwapAnim& effect = image.Owner().Add<SwapAnim>();
+    for (const std::string& sprite : swap.sprites) effect.ListOfSprite.emplace_back(sprite);
+    effect.pulseScaleTransform = image.Owner();
+    effect.autoStart = true;
+    effect.playOnce = false;
+    effect.speedMod = swap.seconds;
+    effect.delayBetweenAnimations = swap.rest;
+    return effect;
 }
 
 }  // namespace Scenes::Kit

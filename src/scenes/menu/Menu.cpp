@@ -70,6 +70,9 @@ void BuildMenu(Object& root) {
     manager.Tag = "MenuManager";
     manager.Add<Profile>();
     manager.Add<HighlightCard>();
+    // The shop that the lobby reopens for a broke player opens as it starts, before the offers that come with the
+    // visit, so that they show over it.
+    manager.Add<ShopManager>();
     manager.Add<SpecialOffersManager>();
     manager.Add<LobbyMusic>();
     manager.Add<SwitchScene>();
@@ -85,6 +88,9 @@ void BuildMenu(Object& root) {
     Button& wheelButton = AddLobbyBarButton(bar, "Wheel", "icons/wheel", "LuckyWheel.MenuBtn");
     wheelButton.OnClick.Add(&wheels, &LuckyWheelManager::OpenFromButton);
     ShowWheelCountdownOn(wheels, wheelButton);
+    // Now and then the wheel turns gold, for the wheel that pays the most.
+    Kit::AddSwap(*wheelButton.Owner().Child(0).Get<Image>(),
+                 {.sprites = {"icons/wheel", "icons/gold_wheel"}, .seconds = 0.35f, .rest = 3.5f});
     VipManager& vip = AddVip(manager, front);
     AddLobbyBarButton(bar, "Vip", "icons/crown", "Vip.Title").OnClick.Add(&vip, &VipManager::OpenVIPButton);
     AddLobbyBarButton(bar, "Rules", "icons/rules", "Rules.Button")

@@ -90,6 +90,8 @@ SpecialOfferPopup& AddPackPopup(Object& holder, std::string name, Type type, std
     }
     offer.BuyBtn = Kit::AddButton(panel, "Buy", {ListX, -250}, {.hue = Kit::Hue::Gold, .size = {400, 112}});
     offer.PriceText = offer.BuyBtn->Owner().GetAllInChildren<Text>().front();
+    Kit::AddGlint(*offer.BuyBtn->Get<Image>(), offer.BuyBtn->Owner(),
+                  {.seconds = 1.2f, .rest = 3.5f, .firstAfter = 0.8f});
     offer.CloseBtn = Kit::AddCloseButton(panel, PanelSize, 34, 96);
     if (type == Type::StarterPack || type == Type::GoldenPack) AddCountdown(popup, offer);
     return offer;

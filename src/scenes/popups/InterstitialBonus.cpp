@@ -20,7 +20,7 @@ void InterstitialPopupTemplate(Object& popup) {
     bonus.Background->ShowsState = false;
 
     Object& panel = motion.Container->Owner();
-    Kit::AddImage(panel, "popups/chip_bonus", {0, 172});
+    Kit::AddSweep(Kit::AddImage(panel, "popups/chip_bonus", {0, 172}), {.seconds = 1, .rest = 3, .firstAfter = 0.6f});
     Object& amount = panel.AddChild("Amount").At(0, -52).Sized(400, 84);
     Kit::AddImage(amount, "icons/chip", {-95, 2}, {72, 72});
     Kit::AddLabel(amount, Theme::Golden, 72, {35, 0}, {200, 84})

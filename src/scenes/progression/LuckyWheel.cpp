@@ -59,6 +59,7 @@ void AddWinPopup(Object& object, LuckyWheel& wheel, int kind) {
     Image& prize = Kit::AddImage(popup, "wheels/prize0");
     prize.Tint.a = 0;
     prize.Owner().SetActive(false);
+    Kit::AddSweep(prize, {.seconds = 0.9f, .rest = 1.2f, .firstAfter = 0.35f});
     wheel.PrizeImg = prize;
     for (int i = 0; i < 16; ++i) wheel.ListOfWiningsChipsImages.emplace_back(fmt::format("wheels/prize{}", i));
 

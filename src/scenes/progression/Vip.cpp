@@ -13,6 +13,8 @@
 #include "game/shell/effects/ScaleAnim.h"
 #include "game/shell/widgets/ProgressBar.h"
 #include "game/shell/widgets/ProgressBarAdvance.h"
+#include "game/shell/widgets/ScrollrectFade.h"
+#include "game/shell/widgets/ScrollrectScaling.h"
 #include "game/state/GameEconomy.h"
 #include "game/state/GameUtil.h"
 #include "game/state/SaveSystem.h"
@@ -340,6 +342,9 @@ void VipPopupTemplate(Object& popup) {
                             .Anchored(Anchor::Left)
                             .At(430 + slot * static_cast<float>(level), 0)
                             .Sized(260, 260);
+        // The level in the middle of the strip stands out; its neighbours shrink and fade as they move off.
+        badge.Add<ScrollrectScaling>();
+        badge.Add<ScrollrectFade>();
         VipPopup::Badge& parts = vip.Badges[level];
         parts.VipBadge = badge;
         parts.Flag = Kit::AddImage(badge, fmt::format("vip/flag_{}", level), {0, -20}, {240, 240});

@@ -4,6 +4,8 @@
 #include "game/shell/SdksInitialization.h"
 #include "game/shell/Splash.h"
 #include "game/shell/TimeManipulationPopup.h"
+#include "game/shell/widgets/LinkTextClick.h"
+#include "platform/Settings.h"
 #include "scenes/popups/Popups.h"
 
 namespace Scenes {
@@ -18,6 +20,21 @@ void AddTimeNotice(Object& front, Splash& splash) {
     popup.Container = AddNotice(notice, "icons/clock_warning", "Clock.Title", "Clock.Message").Add<CanvasGroup>();
     notice.SetActive(false);
     splash.TimeManipulationPopupScript = popup;
+}
+
+/// The line under the loading bar whose links open the terms and the privacy policy.
+void AddConsent(Object& front) {
+    // A shade keeps it clear of the chips on the felt behind.
+    Image& shade = Kit::AddImage(front, "kit/glow", {}, {1700, 150});
+    shade.Owner().Docked(Anchor::Bottom).At(0, -8);
+    shade.Tint = Theme::Night.WithAlpha(0.75f);
+    Text& line = Kit::AddLabel(front, Theme::Plain, 34, {}, {1500, 64});
+    line.Owner().Docked(Anchor::Bottom).At(0, 28);
+    line.Owner().Name = "Consent";
+    line.SetTerm("Splash.Consent");
+    LinkTextClick& links = line.Owner().Add<LinkTextClick>();
+    links.URL_TERMS_AND_CONDITIONS = Services().settings.Get("TermsLink");
+    links.URL_PRIVACY_POLICY = Services().settings.Get("PrivacyLink");
 }
 
 }  // namespace
@@ -40,6 +57,7 @@ void BuildSplash(Object& root) {
     fill.FillAmount = 0;
     Text& percent = Kit::AddLabel(progress, Theme::Golden, 96, {0, -35}, {500, 190});
     percent.SetTerm("Splash.Loading");
+    AddConsent(front);
 
     Object& manager = root.AddChild("SplashManager");
     manager.Tag = "SplashManager";

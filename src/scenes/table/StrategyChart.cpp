@@ -53,9 +53,14 @@ std::string CardName(int value) {
 }
 
 /// How the chart names the hands of a row.
-std::string RowName(Hands hands, int total, bool first) {
+/// The first hard row answers every higher total and the last every lower one, down to the lowest two cards.
+std::string RowName(Hands hands, int total, bool first, bool last) {
+    constexpr int LowestHard = 5;
     switch (hands) {
-        case Hands::Hard: return first ? fmt::format("{}+", total) : fmt::format("{}", total);
+        case Hands::Hard:
+            return first  ? fmt::format("{}+", total)
+                   : last ? fmt::format("{}-{}", LowestHard, total)
+                          : fmt::format("{}", total);
         case Hands::Soft: return "A," + CardName(total - CardScriptable::Ace);
         case Hands::Pairs: return CardName(total / 2) + "," + CardName(total / 2);
     }
@@ -102,7 +107,8 @@ BasicStrategyManager::Page AddPage(Object& page, Hands hands) {
     const std::vector<int> totals = BasicStrategyScriptable::RowTotalsOf(hands);
     for (size_t row = 0; row < totals.size(); ++row) {
         const float y = FirstRowY - RowPitch * static_cast<float>(row);
-        Kit::AddLabel(page, Theme::Plain, 32, {LabelX, y}, {150, 44}).Set(RowName(hands, totals[row], row == 0));
+        Kit::AddLabel(page, Theme::Plain, 32, {LabelX, y}, {150, 44})
+            .Set(RowName(hands, totals[row], row == 0, row + 1 == totals.size()));
         auto& squares = cells.emplace_back();
         for (int column = 0; column < BasicStrategyScriptable::Columns; ++column) {
             Image& face = Kit::AddImage(page, "kit/rounded", {FirstColumnX + ColumnPitch * column, y}, CellSize);

@@ -2,12 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/progression/AchievementsManager.h"
+
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "game/shell/BackBtnScreenManager.h"
 #include "game/shell/widgets/CustomMaskUi.h"
 #include "scenes/kit/Kit.h"
 #include "support/LobbyTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -52,11 +55,13 @@ protected:
         return std::nullopt;
     }
 
-    /// Follows the arrow until the tutorial is over; every control it taps is the only sensible one.
-    void PlayToTheEnd(double atMost = 400) {
+    /// Follows the arrow until the tutorial is over; every control it taps is the only sensible one. `aside` runs
+    /// before each step.
+    void PlayToTheEnd(double atMost = 400, const std::function<void()>& aside = {}) {
         const double began = driver->Game.App.Time();
         while (Tutoring()) {
             ASSERT_LT(driver->Game.App.Time() - began, atMost) << "stuck in game " << Guide().GameCounter;
+            if (aside) aside();
             if (auto next = Follow()) {
                 Do("tap " + *next);
                 Wait(0.6);
@@ -132,12 +137,36 @@ TEST_F(GuidedGames, AfterTheGamesTheArrowLeadsToTheWheelsFirstFreeSpin) {
     Do("tap Spin");
     Wait(3);
     EXPECT_TRUE(driver->Game.Controls().empty());
-    WaitUntil([&] { return driver->Save->Get<bool>("TutorialLucky", false); });
-    Wait(2);
-    EXPECT_FALSE(Guide().InputIsOff());
+    EXPECT_TRUE(driver->Save->Get<bool>("TutorialLucky", false)) << "done with the spin's payment";
+    // Once the prize has been shown, the input is the player's again.
+    WaitUntil([&] { return !Guide().InputIsOff(); }, 15);
     EXPECT_TRUE(CanPress("Close")) << "the wheel screen is the player's";
     EXPECT_FALSE(Guide().Highlight->IsActiveInHierarchy());
     EXPECT_GT(Saved("A_BronzeLucky"), 0);
+}
+
+// The step is saved as done with the spin's payment: a game that ends while the wheel turns does not point at a wheel
+// that is locked for hours.
+TEST_F(GuidedGames, TheWheelStepIsDoneOnceTheFreeSpinIsPaid) {
+    const Testing::TemporaryFolder folder;
+    OpenLobbyIn(folder.Path(), {"TutorialLucky=0"});
+    Wait(1);
+    Do("tap Wheel");
+    Wait(2.5);
+    ASSERT_EQ(Marked(), "Spin");
+    Do("tap Spin");
+    Wait(0.5);
+    ASSERT_TRUE(driver->Game.Controls().empty()) << "the wheel turns";
+    EXPECT_GT(driver->Save->Get<int64_t>("resetLuckyWheelTicks", 0), 0);
+    EXPECT_TRUE(driver->Save->Get<bool>("TutorialLucky", false));
+
+    // The game ends here, and starts again on what it saved.
+    driver.reset();
+    driver.emplace(Drive::Options{.DataDir = folder.Path()});
+    WaitUntil([&] { return Scene() == "Menu"; });
+    Wait(1);
+    EXPECT_FALSE(Guide().Highlight->IsActiveInHierarchy());
+    EXPECT_FALSE(Guide().InputIsOff());
 }
 
 TEST_F(GuidedGames, TheLobbyPointsAtTheWheelUntilTheStepIsDone) {
@@ -226,6 +255,23 @@ TEST_F(GuidedGames, APopupThatOpensDuringTheGamesStaysOnTopAndTouchable) {
     EXPECT_EQ(driver->Game.Controls(), Strings{"Deal"});
 }
 
+// The achievement toast of the guided games opens no screen over the control that the arrow points at.
+TEST_F(GuidedGames, TheAchievementToastLeavesTheGuidedControlInFront) {
+    FirstRun();
+    Do("tap TutorialStart");
+    Wait(1.5);
+    int toasts = 0;
+    PlayToTheEnd(400, [&] {
+        if (!CanPress("AchievementToast")) return;
+        ++toasts;
+        Do("tap AchievementToast");
+        Wait(0.6);
+        EXPECT_FALSE(Managers<AchievementsManager>().IsOpen()) << "in game " << Guide().GameCounter;
+    });
+    EXPECT_GT(toasts, 0);
+    EXPECT_EQ(Steps().back(), -2);
+}
+
 // Whatever is pressed, in whatever order, a player who then follows the arrow always finishes.
 TEST_F(GuidedGames, NoPressAtAnyMomentStrandsThePlayer) {
     for (uint64_t seed = 1; seed <= 6; ++seed) {
@@ -268,8 +314,7 @@ TEST_F(GuidedGames, NoPressAtAnyMomentStrandsThePlayer) {
             ASSERT_FALSE(driver->Game.App.QuitRequested());
             if (CanPress("Resume")) Do("tap Resume");
         }
-        Wait(3);
-        EXPECT_FALSE(Guide().InputIsOff());
+        WaitUntil([&] { return !Guide().InputIsOff(); }, 15);
     }
 }
 

@@ -84,4 +84,37 @@ TEST(Startup, TheBarOnlyEverGrows) {
     EXPECT_GE(percents.size(), 3u) << "the bar jumped straight to the end";
 }
 
+TEST(Startup, TheSplashsLineOpensTheTermsAndThePrivacyPolicyFromItsLinksOnly) {
+    Drive::Driver driver({});
+    Drive::Simulation& game = driver.Game;
+    game.Frame();
+    Engine::Object* found = game.App.Scenes.Root().Find("Consent");
+    ASSERT_TRUE(found);
+    Engine::Object& line = *found;
+    Engine::Text& text = *line.Get<Engine::Text>();
+    // The middle of each stretch along the line: a link, or the words between two links.
+    std::vector<std::pair<std::string, Engine::Vec2>> stretches;
+    const Engine::Rect box = line.LocalRect();
+    std::vector<Engine::Vec2> current;
+    for (float x = box.min.x; x <= box.max.x; x += 4) {
+        const Engine::Vec2 point = line.LocalToWorld()({x, box.Centre().y});
+        const std::string link = text.LinkAt(point);
+        if (stretches.empty() || stretches.back().first != link) {
+            stretches.emplace_back(link, point);
+            current.clear();
+        }
+        current.push_back(point);
+        stretches.back().second = current[current.size() / 2];
+    }
+    std::vector<std::string> links;
+    for (const auto& [link, middle] : stretches) {
+        links.push_back(link);
+        game.Touch(game.App.Screen.CanvasToPixels()(middle));
+    }
+    ASSERT_EQ(game.App.Scenes.ActiveName(), "Splash");
+    EXPECT_THAT(links, testing::ElementsAre("", "id1", "", "id2", ""));
+    EXPECT_THAT(game.Device.OpenedUrls,
+                testing::ElementsAre(game.Settings.Get("TermsLink"), game.Settings.Get("PrivacyLink")));
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/state/SaveSystem.h"
+#include "sdk/IAPManager.h"
 #include "sdk/Ticks.h"
 #include "sdk/ZelmManager.h"
 #include "support/LobbyTest.h"
@@ -75,6 +76,8 @@ TEST_F(Products, EachGrantsWhatItContainsAndCountsThePurchase) {
     std::set<std::string> keys;
     for (const Purchase& purchase : Purchases) {
         keys.insert(purchase.key);
+        // One purchase at a time: the last one is over.
+        Wait(Zelmor::Sdk::IAPManager::PurchaseSeconds);
         save.VipPoints = purchase.vip;
         save.Ads = true;
         save.RulesBlackjack = false;

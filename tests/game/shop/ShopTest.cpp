@@ -3,6 +3,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/shell/BackBtnScreenManager.h"
+#include "game/shell/Profile.h"
 #include "game/shop/AdWall.h"
 #include "game/shop/OfferCard.h"
 #include "game/state/WorldTime.h"
@@ -107,6 +108,28 @@ TEST_F(Shop, FreeChipsLockForTwoMinutesAndForAnHourAfterTheFifth) {
     }
     EXPECT_EQ(Saved("A_AdsWatch"), 5);
     EXPECT_TRUE(Shows("FREE CHIPS\n+2.50K"));
+}
+
+TEST_F(Shop, WithoutTrustedTimeFreeChipsSayTheTimeIsNotConfirmedAndWait) {
+    OpenShop();
+    Game::WorldTime::Instance->SystemTimeEqualsServeTime = false;
+    Game::WorldTime::Instance->ErrorType = "Checking time…";
+    Wait(0.1);
+    EXPECT_EQ(Manager().AdsBtnText->Plain(), "Time not\nconfirmed");
+    // It fits in every language.
+    Engine::Localisation& localisation = driver->Game.App.Localisation;
+    for (const std::string& language : localisation.Languages()) {
+        localisation.SetLanguage(language);
+        Wait(0.05);
+        const std::string shown = Manager().AdsBtnText->Plain();
+        EXPECT_EQ(shown, Engine::Translate("ErrorType.Time")) << language;
+        const auto texts = driver->Game.Texts();
+        const auto label = std::ranges::find_if(texts, [&](const auto& text) { return text.text == shown; });
+        ASSERT_NE(label, texts.end()) << language;
+        EXPECT_FALSE(label->overflows || label->missing) << language << ": " << shown;
+    }
+    localisation.SetLanguage("English");
+    PressLocked("FreeChips");
 }
 
 TEST_F(Shop, TheHintCardRestsFiveMinutesAndSaysSo) {
@@ -308,6 +331,19 @@ TEST_F(Shop, AtTheTableThePiggyOpensTheShopUnderTheSharedHeader) {
     Wait(1);
     EXPECT_FALSE(Manager().ShopContainer->IsActive());
     EXPECT_FALSE(Manager().Profile->IsActive());
+}
+
+TEST_F(Shop, AtTheTableTheHeaderOverTheShopFollowsTheRoundBehindIt) {
+    Open({"ChipsInGame=10000"});
+    Deal(1'000, "11 10 10 7");
+    Do("tap Piggy");
+    Wait(1);
+    Game::Profile& header = *Manager().Profile->Get<Game::Profile>();
+    EXPECT_EQ(header.ChipText->Plain(), "9K");
+    FinishRound();
+    Wait(3);
+    ASSERT_EQ(Balance(), 11'500);
+    EXPECT_EQ(header.ChipText->Plain(), "11.50K") << "the blackjack's chips have landed on the seat";
 }
 
 }  // namespace

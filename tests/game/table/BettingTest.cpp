@@ -4,6 +4,7 @@ namespace {
 
 using namespace Game;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 class Bets : public Testing::TableTest {
@@ -72,6 +73,28 @@ TEST_F(Bets, AClearedChipIsCreditedOnceWhateverInterrupts) {
     Wait(1);
     EXPECT_EQ(Balance(), 10'000);
     EXPECT_EQ(Stake(), 0);
+}
+
+// The next seat bets at once, and the second half of the tap must not land on its empty stake.
+TEST_F(Bets, ADoubleTapOnDealDealsOnce) {
+    Open();
+    Do("tap Chair2");
+    Deal(5, "10 10 10 10");
+    Play("Stand");
+    FinishRound();
+
+    Bet(100);
+    Do("tap Deal");
+    Do("tap Deal");
+    Wait(1.5);
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr("minimum bet"))));
+    ASSERT_FALSE(SaveSystem::Instance->GoldenPackSpawned);
+    ASSERT_EQ(Acting(), Dealer().ListOfPlayersOnTableRound.at(1));
+    EXPECT_FALSE(Acting()->MadeDeal);
+
+    Bet(100);
+    Do("tap Deal");
+    WaitFor(RoundPhase::Turns);
 }
 
 TEST_F(Bets, RepeatReplacesTheStakeAndTakesNoChipsMeanwhile) {

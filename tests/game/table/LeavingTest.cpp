@@ -22,6 +22,28 @@ protected:
         WaitUntil(moment);
         Do("tap Yes");
     }
+
+    /// The human's seats have `staked` on the table, all of it still theirs: the save keeps it for a game that
+    /// dies, and a pause credits it.
+    void ExpectStakesOwed(int64_t before, int64_t staked) {
+        EXPECT_EQ(Saved<int64_t>("ChipsOnTable"), staked);
+        EXPECT_EQ(Balance(), before - staked);
+        Do("pause");
+        EXPECT_EQ(Balance(), before);
+        Do("resume");
+        Wait(0.1);
+        EXPECT_EQ(Balance(), before - staked);
+        EXPECT_EQ(Saved<int64_t>("ChipsOnTable"), staked);
+    }
+
+    /// With no hand in play the pause menu's Leave goes straight to the lobby.
+    void LeaveUnasked() {
+        ASSERT_EQ(Dealer().Phase(), RoundPhase::Betting);
+        Do("tap Pause");
+        Wait(0.5);
+        Do("tap Leave");
+        EXPECT_FALSE(AtTable());
+    }
 };
 
 TEST_F(Leaving, AnUndealtBetIsRefundedAndTheStreakEnds) {
@@ -138,6 +160,50 @@ TEST_F(Leaving, WhenOnlyBotsHaveDealtNothingIsAsked) {
     Play("Pause");
     Do("tap Leave");
     EXPECT_FALSE(AtTable());
+    EXPECT_EQ(Balance(), 10'000);
+}
+
+// A seat that has dealt while another still bets holds no card: its bet is still the player's, by every way out.
+TEST_F(Leaving, ADealtBetWithNoCardYetIsOwedWhole) {
+    // An extra seat left of the player's own one bets first.
+    const auto twoSeats = [&] {
+        Open();
+        Do("tap Chair0");
+        Deal(5, "10 10 10 10");
+        Play("Stand");
+        FinishRound();
+        Bet(100);
+        Do("tap Deal");
+        Bet(200);
+        ASSERT_EQ(Acting(), &Seat(1));
+        ASSERT_TRUE(Seat(0).MadeDeal);
+    };
+
+    twoSeats();
+    ExpectStakesOwed(10'000, 300);
+    LeaveUnasked();
+    EXPECT_EQ(Balance(), 10'000);
+
+    // The extra seat's own leave button pays it too, and the rest stays owed.
+    twoSeats();
+    Do("tap LeaveChair0");
+    Wait(1);
+    ExpectStakesOwed(10'000, 200);
+    LeaveUnasked();
+    EXPECT_EQ(Balance(), 10'000);
+
+    // A bot to the right of the player is still betting.
+    for (uint64_t seed = 1; seed == 1 || Dealer().ListOfPlayersOnTable.size() != 1 || Seat(0).IndexOfPosOnTable == 0;
+         ++seed) {
+        Open({"Table=1"}, seed);
+    }
+    Do("tap Chair0");
+    WaitUntil([&] { return Acting() && !Acting()->Bot; });
+    Bet(1000);
+    Do("tap Deal");
+    ASSERT_TRUE(Acting() && Acting()->Bot);
+    ExpectStakesOwed(10'000, 1000);
+    LeaveUnasked();
     EXPECT_EQ(Balance(), 10'000);
 }
 

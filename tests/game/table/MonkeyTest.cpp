@@ -158,16 +158,13 @@ protected:
         }
     }
 
-    /// What a pause would save, plus the bets that are confirmed but not yet dealt.
+    /// What a pause would save. No seat holds a card yet, so that is every stake, confirmed or not.
     int64_t WealthWhileBetting() {
         const int64_t before = Balance();
         Do("pause");
-        int64_t wealth = Balance();
+        const int64_t wealth = Balance();
         Do("resume");
         EXPECT_EQ(Balance(), before);
-        for (const Ref<Player>& seat : Dealer().ListOfPlayersOnTableRound) {
-            if (!seat->Bot && seat->MadeDeal) wealth += seat->TotalStake();
-        }
         return wealth;
     }
 

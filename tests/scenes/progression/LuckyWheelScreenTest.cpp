@@ -128,6 +128,19 @@ TEST_F(LuckyWheels, TheBundleAddsSevenSpinsAndThePriceTagCountsThem) {
     EXPECT_EQ(Wheels().IapImageForSpinBtn->Owner().Child(0).Get<Engine::Text>()->Plain(), "8x free");
 }
 
+TEST_F(LuckyWheels, TheGoldTagCountsASpinAsItIsTaken) {
+    OpenLobby({"ChipsInGame=50000", "GoldWheelFreeSpin=3"});
+    OpenWheels();
+    Do("tap WheelGold");
+    Wait(1);
+    Engine::Text& tag = *Wheels().IapImageForSpinBtn->Owner().Child(0).Get<Engine::Text>();
+    EXPECT_EQ(tag.Plain(), "3x free");
+    Do("tap Spin");
+    Wait(0.1);
+    EXPECT_EQ(Saved("GoldWheelFreeSpin"), 2);
+    EXPECT_EQ(tag.Plain(), "2x free") << "while the wheel turns";
+}
+
 TEST_F(LuckyWheels, BronzeWaitsFourHoursAndSilverFifteenMinutesAcrossARestart) {
     const TemporaryFolder folder;
     OpenLobbyIn(folder.Path(), {"Ads=0", "ChipsInGame=50000"});

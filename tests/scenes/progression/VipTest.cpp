@@ -1,5 +1,6 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "game/progression/VipCard.h"
@@ -221,6 +222,46 @@ TEST_F(Vip, ThePopupTellsOfTheChangeAndSoundsItsDirection) {
         Wait(1.5);
         EXPECT_EQ(Popups(), 0u);
     }
+}
+
+TEST_F(Vip, ThePopupsBadgesStandOutInTheMiddleOfTheStripAndFadeAwayFromIt) {
+    OpenWith(5'000);
+    Game::SaveSystem::Instance->VipPoints = 100'000;
+    Wait(0.1);
+    Game::VipPopup& popup = *Manager().Owner().Parent()->GetAllInChildren<Game::VipPopup>().at(0);
+    const auto look = [&](int level) {
+        const Engine::Object& badge = *popup.Badges[level].VipBadge;
+        const auto* group = badge.Get<Engine::CanvasGroup>();
+        return std::pair{badge.Scale.x, group ? group->Alpha : 1.f};
+    };
+    // Gold in the middle, before the strip moves on to RedDiamond.
+    Wait(0.5);
+    EXPECT_EQ(look(2), std::pair(1.f, 1.f));
+    EXPECT_GT(look(3).first, 0.5f);
+    EXPECT_LT(look(3).first, 0.9f);
+    EXPECT_LT(look(3).second, 0.8f);
+    EXPECT_EQ(look(4).first, 0);
+    EXPECT_EQ(look(5).first, 0);
+
+    // Under way, the nearer a badge is to the middle, the larger and the more opaque it is.
+    Wait(0.35);
+    const float middle = popup.VipPopupScrollrect->Position() * 5;
+    ASSERT_GT(middle, 2.2f);
+    ASSERT_LT(middle, 4.8f);
+    std::vector<int> nearestFirst{0, 1, 2, 3, 4, 5};
+    std::ranges::sort(nearestFirst, {}, [&](int level) { return std::abs(static_cast<float>(level) - middle); });
+    for (size_t i = 1; i < nearestFirst.size(); ++i) {
+        EXPECT_GE(look(nearestFirst[i - 1]).first, look(nearestFirst[i]).first) << middle;
+        EXPECT_GE(look(nearestFirst[i - 1]).second, look(nearestFirst[i]).second) << middle;
+    }
+    EXPECT_GT(look(nearestFirst[1]).first, look(nearestFirst[3]).first) << middle;
+
+    Wait(1);
+    EXPECT_EQ(look(5), std::pair(1.f, 1.f));
+    EXPECT_GT(look(4).first, 0.5f);
+    EXPECT_LT(look(4).first, 0.9f);
+    EXPECT_LT(look(4).second, 0.8f);
+    EXPECT_EQ(look(2).first, 0);
 }
 
 TEST_F(Vip, TheInfoPopupAndAMoreInfoTabOpenOnceAndCloseFromOutside) {
