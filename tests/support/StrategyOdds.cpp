@@ -137,27 +137,24 @@ double StrategyOdds::Stand(const Turn& turn, const Hand& hand) {
 }
 
 double StrategyOdds::Hit(const Turn& turn, const Hand& hand) {
-    const Counts shoe = ShoeFor(turn, hand);
-    const int left = std::accumulate(shoe.begin(), shoe.end(), 0);
-    double worth = 0;
-    for (int rank = 0; rank < Ranks; ++rank) {
-        if (shoe[rank] == 0) continue;
-        const Hand next = hand.With(rank);
-        worth += static_cast<double>(shoe[rank]) / left * (next.Total() > Best21 ? Lost : Best(turn, next));
-    }
-    return worth;
+    return Drawing(turn, hand, &StrategyOdds::Best);
 }
 
 double StrategyOdds::Double(const Turn& turn, const Hand& hand) {
+    return 2 * Drawing(turn, hand, &StrategyOdds::Stand);
+}
+
+double StrategyOdds::Drawing(const Turn& turn, const Hand& hand,
+                             double (StrategyOdds::*then)(const Turn&, const Hand&)) {
     const Counts shoe = ShoeFor(turn, hand);
     const int left = std::accumulate(shoe.begin(), shoe.end(), 0);
     double worth = 0;
     for (int rank = 0; rank < Ranks; ++rank) {
         if (shoe[rank] == 0) continue;
         const Hand next = hand.With(rank);
-        worth += static_cast<double>(shoe[rank]) / left * (next.Total() > Best21 ? Lost : Stand(turn, next));
+        worth += static_cast<double>(shoe[rank]) / left * (next.Total() > Best21 ? Lost : (this->*then)(turn, next));
     }
-    return 2 * worth;
+    return worth;
 }
 
 double StrategyOdds::Best(const Turn& turn, const Hand& hand) {

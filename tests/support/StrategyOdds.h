@@ -82,6 +82,8 @@ private:
     double Stand(const Turn& turn, const Hand& hand);
     double Hit(const Turn& turn, const Hand& hand);
     double Double(const Turn& turn, const Hand& hand);
+    /// The worth of drawing one card, each card of the shoe followed by `then`.
+    double Drawing(const Turn& turn, const Hand& hand, double (StrategyOdds::*then)(const Turn&, const Hand&));
     /// The best that a hand not yet over 21 can do from here.
     double Best(const Turn& turn, const Hand& hand);
     std::map<Play, double> SplitPlays(const Turn& turn, const Hand& hand);

@@ -25,13 +25,14 @@ std::string Icon(std::string_view set, std::string_view name) {
 
 // What the save says
 
-int Achievement::SlotOf(const AchievementScriptable& asset) {
+const SavedState::AchievementDetail* Achievement::UpdateListOfSaveAccordingAchievement(
+    const AchievementScriptable& asset) {
     const SavedState::AchievementDetails& records = SaveSystem::Instance->ListOfAchievementCompletition;
     const auto found = std::ranges::find_if(records, [&](const SavedState::AchievementDetail& record) {
         return record.achievement == asset.AchievementType &&
                record.incremantalOrder == asset.CompletitionSaveAccordingOrder;
     });
-    return found == records.end() ? -1 : static_cast<int>(found - records.begin());
+    return found == records.end() ? nullptr : &*found;
 }
 
 int32_t Achievement::CounterOf(Kind kind) {
@@ -71,8 +72,8 @@ int32_t Achievement::CounterOf(Kind kind) {
 }
 
 bool Achievement::IsAnnounced(const AchievementScriptable& asset) {
-    const int slot = SlotOf(asset);
-    return slot >= 0 && SaveSystem::Instance->ListOfAchievementCompletition[slot].NotifyStatus;
+    const SavedState::AchievementDetail* record = UpdateListOfSaveAccordingAchievement(asset);
+    return record && record->NotifyStatus;
 }
 
 int32_t Achievement::ProgressOf(const AchievementScriptable& asset) {
@@ -81,9 +82,9 @@ int32_t Achievement::ProgressOf(const AchievementScriptable& asset) {
 }
 
 Achievement::States Achievement::StateOf(const AchievementScriptable& asset) {
-    const int slot = SlotOf(asset);
-    if (slot < 0) return States::Unmatched;
-    if (SaveSystem::Instance->ListOfAchievementCompletition[slot].CompletitionSave) return States::Claimed;
+    const SavedState::AchievementDetail* record = UpdateListOfSaveAccordingAchievement(asset);
+    if (!record) return States::Unmatched;
+    if (record->CompletitionSave) return States::Claimed;
     return ProgressOf(asset) < asset.AmountToComplete ? States::InProgress : States::ReadyToClaim;
 }
 
@@ -116,7 +117,7 @@ void Achievement::SetAchievement() {
 }
 
 void Achievement::GetPercentageOfCompletetion() {
-    if (SlotOf(*Asset) < 0) return;
+    if (!UpdateListOfSaveAccordingAchievement(*Asset)) return;
     const float goal = static_cast<float>(Asset->AmountToComplete);
     PercentageOfCompletition = std::min(static_cast<float>(ProgressOf(*Asset)), goal) / goal * 100;
 }
@@ -176,7 +177,7 @@ void Achievement::Draw() {
     const bool barShown = State != States::ReadyToClaim && State != States::Claimed;
     Bar->Owner().SetActive(barShown);
     if (barShown) {
-        const bool matched = SlotOf(*Asset) >= 0;
+        const bool matched = UpdateListOfSaveAccordingAchievement(*Asset) != nullptr;
         const int32_t goal = matched ? Asset->AmountToComplete : 0;
         const int32_t progress = matched ? std::min(ProgressOf(*Asset), goal) : 0;
         Bar->SetBar(goal, progress);

@@ -59,8 +59,10 @@ public:
     static int32_t ProgressOf(const AchievementScriptable& asset);
 
 private:
-    /// The first saved record of its kind and tier, or -1 if none matches.
-    static int SlotOf(const AchievementScriptable& asset);
+    /// The row's slot record: the first of the save's records with its kind and tier, or null if none matches.
+    /// The records are the save's own, so the row reads them afresh at every look.
+    static const SavedState::AchievementDetail* UpdateListOfSaveAccordingAchievement(
+        const AchievementScriptable& asset);
     static int32_t CounterOf(AchievementScriptable::Achievement kind);
     /// Sets a flag on every record of its kind and tier, and saves.
     static void MarkRecords(const AchievementScriptable& asset, bool SavedState::AchievementDetail::*flag);

@@ -42,7 +42,7 @@ void Dealer::OnStart() {
 }
 
 void Dealer::OnUpdate() {
-    if (!RoundIsPlaying() && !ListOfPlayersOnTable.empty()) StartRound();
+    Get<Table>()->StartGameIfaloneOnTable();
 }
 
 void Dealer::StartRound() {
@@ -221,18 +221,39 @@ Routine Dealer::NewRound() {
 }
 
 void Dealer::CountFinishedRound() {
-    const Seats& seats = ListOfPlayersOnTableRound;
-    for (const Ref<Player>& seat : seats) {
+    for (const Ref<Player>& seat : ListOfPlayersOnTableRound) {
         if (!seat->Bot) Analytics::TrackHandsCountAdjust(1);
-        seat->Count(MissionCounts{.handsCount = 1});
-        seat->Count(AchievementCounts{.playedHands = 1, .handInRow = 1});
+        AddToMissionHands(*seat);
+        AddToAchievementsHands(*seat);
     }
-    if (Table::IsMultiplayer() || seats.size() != Table::SeatCount) return;
+    if (Table::IsMultiplayer() || ListOfPlayersOnTableRound.size() != Table::SeatCount) return;
+    AddToMissionsPlayThreeHandsAtOnce();
+    AddToAchievementsWinThreeHandsAtOnce();
+    AddToAchievementsLoseThreeHandsAtOnce();
+}
 
-    const size_t wins = std::ranges::count(seats, 1, [](const Ref<Player>& seat) { return seat->WinState; });
+void Dealer::AddToMissionHands(const Player& seat) const {
+    seat.Count(MissionCounts{.handsCount = 1});
+}
+
+void Dealer::AddToAchievementsHands(const Player& seat) const {
+    seat.Count(AchievementCounts{.playedHands = 1, .handInRow = 1});
+}
+
+void Dealer::AddToMissionsPlayThreeHandsAtOnce() const {
     Get<Missions>()->MissionCounterPlusOne({.playThreehandAtOnce = 1});
-    Get<AchievementsManager>()->AddToAchievements(
-        {.winSimultaneously = wins == seats.size(), .loseSimultaneously = wins == 0});
+}
+
+size_t Dealer::SeatsThatWon() const {
+    return std::ranges::count(ListOfPlayersOnTableRound, 1, [](const Ref<Player>& seat) { return seat->WinState; });
+}
+
+void Dealer::AddToAchievementsWinThreeHandsAtOnce() const {
+    if (SeatsThatWon() == Table::SeatCount) Get<AchievementsManager>()->AddToAchievements({.winSimultaneously = 1});
+}
+
+void Dealer::AddToAchievementsLoseThreeHandsAtOnce() const {
+    if (SeatsThatWon() == 0) Get<AchievementsManager>()->AddToAchievements({.loseSimultaneously = 1});
 }
 
 Routine Dealer::ShowInterstitialAfterTime() {

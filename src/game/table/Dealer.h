@@ -82,7 +82,16 @@ private:
     Routine Evaluation(HandValue dealer);
     Routine AllCardsToWastePack();
     Routine NewRound();
+    /// Missions and achievements count the round just finished.
     void CountFinishedRound();
+    /// A hand played, for each seat of the round; only the human's count.
+    void AddToMissionHands(const Player& seat) const;
+    void AddToAchievementsHands(const Player& seat) const;
+    /// At a single-player table whose three seats all played.
+    void AddToMissionsPlayThreeHandsAtOnce() const;
+    void AddToAchievementsWinThreeHandsAtOnce() const;
+    void AddToAchievementsLoseThreeHandsAtOnce() const;
+    size_t SeatsThatWon() const;
     Routine ShowInterstitialAfterTime();
 
     void ShowPanel(Panel panel);

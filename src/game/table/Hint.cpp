@@ -1,19 +1,8 @@
 #include "game/table/Hint.h"
 
 #include "game/state/SaveSystem.h"
-#include "game/table/HandValue.h"
 
 namespace Game {
-namespace {
-
-HandValue ValueOf(const Hint::Values& hand) {
-    HandValue value;
-    for (const int card : hand) value = value.With(card);
-    return value;
-}
-
-}  // namespace
-
 Hint::HintResult Hint::GeveMeHint(const Cards& playerCards, const Card& dealerFirstC, bool splitSeat,
                                   const HouseRules& rules) {
     return HintResultFromTableCell(CellFor(ValuesOf(playerCards), dealerFirstC.ValueOfCard, splitSeat, rules));
@@ -35,17 +24,27 @@ Hint::Values Hint::ValuesOf(const Cards& cards) {
     return values;
 }
 
+HandValue Hint::GetPlayerCardCount(const Values& hand) {
+    HandValue value;
+    for (const int card : hand) value = value.With(card);
+    return value;
+}
+
+bool Hint::HaveAtLeastOneAinDeck(const Values& hand) {
+    return GetPlayerCardCount(hand).Soft;
+}
+
 bool Hint::HavePair(const Values& hand) {
     return hand.size() == 2 && hand[0] == hand[1];
 }
 
 Hint::Hands Hint::CategoryOf(const Values& hand, bool splitSeat) {
     if (!splitSeat && HavePair(hand)) return Hands::Pairs;
-    return ValueOf(hand).Soft ? Hands::Soft : Hands::Hard;
+    return HaveAtLeastOneAinDeck(hand) ? Hands::Soft : Hands::Hard;
 }
 
 int Hint::RowTotalOf(const Values& hand, Hands hands) {
-    return hands == Hands::Pairs ? 2 * hand.front() : ValueOf(hand).Total;
+    return hands == Hands::Pairs ? 2 * hand.front() : GetPlayerCardCount(hand).Total;
 }
 
 const BasicStrategyScriptable& Hint::GetBasicStrategyTabAccordingRules(int category, const HouseRules& rules) {

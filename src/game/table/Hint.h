@@ -4,6 +4,7 @@
 
 #include "game/table/BasicStrategyScriptable.h"
 #include "game/table/Card.h"
+#include "game/table/HandValue.h"
 
 namespace Game {
 
@@ -34,6 +35,10 @@ public:
     static cell CellAt(Hands hands, int total, int upCard, const HouseRules& rules = HouseRules::Saved());
 
     static Values ValuesOf(const Cards& cards);
+    /// What the hand counts, the same way as a seat's.
+    static HandValue GetPlayerCardCount(const Values& hand);
+    /// An ace of the hand still counts 11. A hand whose aces all count 1 is hard: an ace, a 6 and a 10 is 17 hard.
+    static bool HaveAtLeastOneAinDeck(const Values& hand);
     /// Two cards of one value, any two ten-value cards included.
     static bool HavePair(const Values& hand);
     /// A pair while it may be split; otherwise soft while an ace counts 11, and else hard.

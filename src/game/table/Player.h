@@ -165,6 +165,9 @@ private:
     void AddToPiggyBank(int64_t stake);
     void AchievementsBlackjack(const Cards& cards) const;
     void AchievementsBlackjackWithSameColor(const Card& first, const Card& second) const;
+    /// A doubled hand that won, or lost or went bust.
+    void AchievementsWinAfterDoubleDown(const SeatHand& which) const;
+    void AchievementsLoseAfterDoubleDown(const SeatHand& which) const;
     void AchievementWinInRow19_20_21(int valueOfCards) const;
     void AchievementWinAtAllTable() const;
 

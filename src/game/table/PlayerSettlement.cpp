@@ -73,7 +73,7 @@ void Player::Settle(SeatHand& which) {
     which.State.Settled = true;
 
     const int64_t stake = Worth(which.ListOfCurrentlyBetChip);
-    const bool blackjack = which.ValueOfCards.IsBlackjack(), doubled = which.State.DoubleDown;
+    const bool blackjack = which.ValueOfCards.IsBlackjack();
     SoundManager& sound = *SoundManager::Instance;
     int64_t profit = 0;
 
@@ -82,7 +82,7 @@ void Player::Settle(SeatHand& which) {
         UpdateProfit(updateProfitType::Win, profit);
         DealerScript->GiveMeMoney(GameUtil::GetListOfChipsIndexModCal(profit), *this, which);
         Count(MissionCounts{.win = stake, .blackjack = blackjack});
-        if (doubled) Count(AchievementCounts{.winAfterDouble = 1});
+        AchievementsWinAfterDoubleDown(which);
         AchievementWinInRow19_20_21(which.ValueOfCards.Total);
         AchievementWinAtAllTable();
         if (!Bot && blackjack) {
@@ -101,7 +101,7 @@ void Player::Settle(SeatHand& which) {
         UpdateProfit(updateProfitType::Lose, stake);
         AddToPiggyBank(stake);
         Start(LoseStake(std::exchange(which.ListOfCurrentlyBetChip, {})));
-        if (doubled) Count(AchievementCounts{.loseAfterDouble = 1});
+        AchievementsLoseAfterDoubleDown(which);
     }
     if (!Bot) Analytics::GameRound(GetNameOfTable(), stake, result == Outcome::Won, profit);
 }
@@ -162,6 +162,14 @@ void Player::AchievementsBlackjackWithSameColor(const Card& first, const Card& s
                             .blackjackClubs = suit == CardScriptable::Clubs,
                             .blackjackDiamonds = suit == CardScriptable::Diamonds,
                             .blackjackSpades = suit == CardScriptable::Spades});
+}
+
+void Player::AchievementsWinAfterDoubleDown(const SeatHand& which) const {
+    if (which.State.DoubleDown) Count(AchievementCounts{.winAfterDouble = 1});
+}
+
+void Player::AchievementsLoseAfterDoubleDown(const SeatHand& which) const {
+    if (which.State.DoubleDown) Count(AchievementCounts{.loseAfterDouble = 1});
 }
 
 void Player::AchievementWinInRow19_20_21(int valueOfCards) const {

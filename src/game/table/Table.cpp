@@ -37,7 +37,7 @@ void Table::OnStart() {
     save.A_PlayHandInRow = 0;
     save.Save();
 
-    Dress();
+    SetTable();
     RefreshChairs();
     if (Purse) Purse->SetActive(!IsMultiplayer());
     if (!IsMultiplayer()) return AddPlayerAtTable(MiddleSeat);
@@ -68,7 +68,7 @@ void Table::KeepOwedChipsInSave() {
     save.Save();
 }
 
-void Table::Dress() {
+void Table::SetTable() {
     if (TableNumber < 0 || TableNumber >= std::ssize(Cities)) return;
     const City& city = Cities[TableNumber];
     TableCanvas->Tint = city.TableColor.WithAlpha(1);
@@ -175,8 +175,19 @@ void Table::RefreshChairs() {
         const Place& place = Places[position];
         place.FreeChair->Owner().SetActive(IsFree(position));
         place.FreeChair->Interactable = HumanMaySit(position);
-        place.PlusOnChair->SetActive(HumanMaySit(position));
     }
+    PlayerLeftChairAllPlusOnChairActive();
+}
+
+void Table::PlayerLeftChairAllPlusOnChairActive() {
+    for (int position = 0; position < std::ssize(Places); ++position) {
+        Places[position].PlusOnChair->SetActive(HumanMaySit(position));
+    }
+}
+
+void Table::StartGameIfaloneOnTable() {
+    Dealer& dealer = *Get<Dealer>();
+    if (!dealer.RoundIsPlaying() && !dealer.ListOfPlayersOnTable.empty()) dealer.StartRound();
 }
 
 }  // namespace Game

@@ -63,9 +63,13 @@ public:
     void Vacate(int position);
     /// Letters the payout and the dealer's rule on the felt.
     void PrintRules(const HouseRules& rules);
+    /// Opens a round as soon as someone is seated and none is under way, as when the human sits down at an empty
+    /// table. The dealer asks this every frame.
+    void StartGameIfaloneOnTable();
 
 private:
-    void Dress();
+    /// Dresses the table for its city, letters its rules and fades the music to its loop.
+    void SetTable();
     Game::Player& NewSeat(int position);
     void AddPlayerAtTable(int indexOfPosOnTable);
     void SpawnBotOnFreePosition();
@@ -73,6 +77,8 @@ private:
     bool IsFree(int position) const;
     bool HumanMaySit(int position) const;
     void RefreshChairs();
+    /// The sit-down marker on every chair where the human may sit, and on no other.
+    void PlayerLeftChairAllPlusOnChairActive();
     /// After everything else in the frame has moved chips, and before the frame's save is written.
     void KeepOwedChipsInSave();
 

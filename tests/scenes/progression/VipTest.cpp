@@ -234,13 +234,17 @@ TEST_F(Vip, ThePopupsBadgesStandOutInTheMiddleOfTheStripAndFadeAwayFromIt) {
         const auto* group = badge.Get<Engine::CanvasGroup>();
         return std::pair{badge.Scale.x, group ? group->Alpha : 1.f};
     };
+    // The badge in the middle is whole, its neighbour `near` smaller and fainter, and `gone` hidden.
+    const auto centred = [&](int level, int near, int gone) {
+        EXPECT_EQ(look(level), std::pair(1.f, 1.f));
+        EXPECT_GT(look(near).first, 0.5f);
+        EXPECT_LT(look(near).first, 0.9f);
+        EXPECT_LT(look(near).second, 0.8f);
+        EXPECT_EQ(look(gone).first, 0);
+    };
     // Gold in the middle, before the strip moves on to RedDiamond.
     Wait(0.5);
-    EXPECT_EQ(look(2), std::pair(1.f, 1.f));
-    EXPECT_GT(look(3).first, 0.5f);
-    EXPECT_LT(look(3).first, 0.9f);
-    EXPECT_LT(look(3).second, 0.8f);
-    EXPECT_EQ(look(4).first, 0);
+    centred(2, 3, 4);
     EXPECT_EQ(look(5).first, 0);
 
     // Under way, the nearer a badge is to the middle, the larger and the more opaque it is.
@@ -257,11 +261,7 @@ TEST_F(Vip, ThePopupsBadgesStandOutInTheMiddleOfTheStripAndFadeAwayFromIt) {
     EXPECT_GT(look(nearestFirst[1]).first, look(nearestFirst[3]).first) << middle;
 
     Wait(1);
-    EXPECT_EQ(look(5), std::pair(1.f, 1.f));
-    EXPECT_GT(look(4).first, 0.5f);
-    EXPECT_LT(look(4).first, 0.9f);
-    EXPECT_LT(look(4).second, 0.8f);
-    EXPECT_EQ(look(2).first, 0);
+    centred(5, 4, 2);
 }
 
 TEST_F(Vip, TheInfoPopupAndAMoreInfoTabOpenOnceAndCloseFromOutside) {
