@@ -144,8 +144,11 @@ void ZelmManager::OnInternetCheckCompleted(bool isConnected, Platform::Reachabil
     if (!HasCompleted()) return;
 
     if (isConnected) {
+        // The game's own reader may have started the core while the connection was down; the remote
+        // configuration still has to be listened to and asked for, or the sales would never come.
         const bool cloudDown = Engine::Services().cloud.GetState() == Platform::CloudServices::State::Uninitialised;
-        if (cloudDown && !cloudStart.IsRunning()) cloudStart = Start(StartCloudServices());
+        const bool unheard = !managers->remoteConfig.IsInitialized;
+        if ((cloudDown || unheard) && !cloudStart.IsRunning()) cloudStart = Start(StartCloudServices());
         using State = TimeManager::DeviceTimeState;
         const State time = managers->timeManager.LocalDeviceTimeState();
         if (time == State::Unknown || time == State::Validating) CheckTime();
