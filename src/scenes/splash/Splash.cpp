@@ -13,11 +13,14 @@ namespace {
 
 constexpr float BarWidth = 900;
 
-void AddTimeNotice(Object& front, Splash& splash) {
+void AddTimeNotice(Object& front, Splash& splash, ConnectionPopup& connection) {
     Object& notice = front.AddChild("TimeManipulation").Stretched();
     TimeManipulationPopup& popup = notice.Add<TimeManipulationPopup>();
     popup.Bg = AddNoticeCover(notice);
-    popup.Container = AddNotice(notice, "icons/clock_warning", "Clock.Title", "Clock.Message").Add<CanvasGroup>();
+    Object& place = notice.AddChild("Place").Stretched();
+    popup.Place = place;
+    popup.Connection = connection;
+    popup.Container = AddNotice(place, "icons/clock_warning", "Clock.Title", "Clock.Message").Add<CanvasGroup>();
     notice.SetActive(false);
     splash.TimeManipulationPopupScript = popup;
 }
@@ -73,7 +76,7 @@ void BuildSplash(Object& root) {
     connection.ParentObject = front;
     connection.SetEnabled(false);
 
-    AddTimeNotice(front, splash);
+    AddTimeNotice(front, splash, connection);
 }
 
 }  // namespace Scenes
