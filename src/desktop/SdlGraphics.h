@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "desktop/FrameDamage.h"
 #include "desktop/SdlWindow.h"
 #include "platform/Graphics.h"
 
@@ -23,18 +24,40 @@ public:
     Platform::TextureId CreateTexture(const Platform::Picture& picture) override;
     void UpdateTexture(Platform::TextureId texture, int x, int y, const Platform::Picture& part) override;
     void DestroyTexture(Platform::TextureId texture) override;
-    void Show(const Platform::DrawList& frame) override;
+    bool Show(const Platform::DrawList& frame, bool whole) override;
     bool SavePng(const Platform::DrawList& frame, const std::filesystem::path& file) override;
+
+    /// The picture last given to the window, as it keeps it between frames.
+    std::optional<Platform::Picture> ReadShown();
+    /// `frame` drawn whole, as the window would show it.
+    std::optional<Platform::Picture> ReadWhole(const Platform::DrawList& frame);
+    /// The frame last given to the window.
+    const Platform::DrawList& Shown() const { return shown; }
+    /// The areas that the last shown frame drew; the whole window for one drawn whole.
+    const std::vector<Platform::PixelRect>& LastDrawn() const { return drawn; }
 
 private:
     void Attach(SdlWindow& window);
     SDL_Renderer* Renderer();
     void Render(const Platform::DrawList& frame);
+    /// Draws again the triangles of `frame` that reach into `area`, over its background.
+    void RenderArea(const Platform::DrawList& frame, const Platform::PixelRect& area);
+    bool ReadTarget(SDL_Texture* target, Platform::Picture& picture);
+    void Changed(Platform::TextureId texture, const Platform::PixelRect& area);
 
     std::unique_ptr<SdlWindow> offscreen;
     SDL_Renderer* renderer = nullptr;
+    /// An SDL_BlendMode: premultiplied alpha where the renderer knows it.
+    int blend = 0;
     std::unordered_map<Platform::TextureId, SDL_Texture*> textures;
     Platform::TextureId lastTexture = 0;
+
+    /// The window's picture, kept between frames so that a frame draws only what changed.
+    SDL_Texture* canvas = nullptr;
+    /// The frame that the canvas holds.
+    Platform::DrawList shown;
+    FrameDamage::TextureChanges changedTextures;
+    std::vector<Platform::PixelRect> drawn;
 };
 
 }  // namespace Desktop
