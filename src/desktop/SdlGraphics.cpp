@@ -206,43 +206,45 @@ void SdlGraphics::RenderArea(const Platform::DrawList& frame, const Platform::Pi
     }
 }
 
-bool SdlGraphics::Show(const Platform::DrawList& frame, bool whole) {
-    Renderer();
+bool SdlGraphics::HoldsPictureOf(const Platform::DrawList& frame) {
     if (canvas) {
         int width = 0, height = 0;
         SDL_QueryTexture(canvas, nullptr, nullptr, &width, &height);
-        if (width != frame.width || height != frame.height) {
-            SDL_DestroyTexture(canvas);
-            canvas = nullptr;
-        }
+        if (width == frame.width && height == frame.height) return canvasCurrent;
+        SDL_DestroyTexture(canvas);
     }
-    if (!canvas) {
-        canvas = SDL_CreateTexture(renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, std::max(frame.width, 1),
-                                   std::max(frame.height, 1));
-        if (canvas) {
-            SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);
-        }
-        whole = true;
+    canvas = SDL_CreateTexture(renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, std::max(frame.width, 1),
+                               std::max(frame.height, 1));
+    if (canvas) {
+        SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);
     }
+    return canvasCurrent = false;
+}
+
+bool SdlGraphics::Show(const Platform::DrawList& frame, bool whole) {
+    Renderer();
     const Platform::PixelRect window{0, 0, frame.width, frame.height};
+    whole = !HoldsPictureOf(frame) || whole || DrawWhole;
     drawn = whole ? std::vector{window} : FrameDamage::Between(shown, frame, changedTextures);
     changedTextures.clear();
     shown = frame;
     if (drawn.empty()) return false;
 
-    // Without a canvas, as when the renderer cannot draw to a texture, every frame is drawn whole.
-    if (!canvas || SDL_SetRenderTarget(renderer, canvas) != 0) {
+    // Where the renderer cannot draw to a texture, every frame is drawn whole, straight to the window.
+    if (DrawWhole || !canvas || SDL_SetRenderTarget(renderer, canvas) != 0) {
+        canvasCurrent = false;
         drawn = {window};
         Render(frame);
         SDL_RenderPresent(renderer);
         return true;
     }
-    if (drawn.size() == 1 && drawn.front() == window) {
+    if (whole) {
         Render(frame);
     } else {
         for (const Platform::PixelRect& area : drawn) RenderArea(frame, area);
     }
+    canvasCurrent = true;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, canvas, nullptr, nullptr);

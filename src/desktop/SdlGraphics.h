@@ -31,6 +31,9 @@ public:
     std::optional<Platform::Picture> ReadShown();
     /// `frame` drawn whole, as the window would show it.
     std::optional<Platform::Picture> ReadWhole(const Platform::DrawList& frame);
+    /// Draws every frame whole, as a yardstick for drawing only what changed.
+    bool DrawWhole = false;
+
     /// The frame last given to the window.
     const Platform::DrawList& Shown() const { return shown; }
     /// The areas that the last shown frame drew; the whole window for one drawn whole.
@@ -42,6 +45,8 @@ private:
     void Render(const Platform::DrawList& frame);
     /// Draws again the triangles of `frame` that reach into `area`, over its background.
     void RenderArea(const Platform::DrawList& frame, const Platform::PixelRect& area);
+    /// Whether the canvas holds the last frame shown, at `frame`'s size; made anew, it holds nothing yet.
+    bool HoldsPictureOf(const Platform::DrawList& frame);
     bool ReadTarget(SDL_Texture* target, Platform::Picture& picture);
     void Changed(Platform::TextureId texture, const Platform::PixelRect& area);
 
@@ -54,7 +59,8 @@ private:
 
     /// The window's picture, kept between frames so that a frame draws only what changed.
     SDL_Texture* canvas = nullptr;
-    /// The frame that the canvas holds.
+    bool canvasCurrent = false;
+    /// The frame last shown, that the canvas holds.
     Platform::DrawList shown;
     FrameDamage::TextureChanges changedTextures;
     std::vector<Platform::PixelRect> drawn;
