@@ -55,13 +55,24 @@ SdlGraphics::SdlGraphics(SdlWindow& window) {
 }
 
 SdlGraphics::~SdlGraphics() {
+    for (const auto& [id, texture] : textures) SDL_DestroyTexture(texture);
     if (canvas) SDL_DestroyTexture(canvas);
     if (renderer) SDL_DestroyRenderer(renderer);
+    if (drawing) SDL_DestroyWindow(drawing);
 }
 
 void SdlGraphics::Attach(SdlWindow& window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    renderer = SDL_CreateRenderer(window.Handle(), -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    // The frames are drawn in a window of their own that is never shown, and the window on screen is given only
+    // the areas that changed, through its own pixels: with software OpenGL a whole picture given to the screen
+    // costs more than the areas that changed in it. The window's pixels are plain memory, kept by SDL rather than
+    // by the native window.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    drawing = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (drawing) renderer = SDL_CreateRenderer(drawing, -1, 0);
+    if (renderer) screen = window.Handle();
+    // Otherwise the renderer draws in the window itself.
+    if (!renderer) renderer = SDL_CreateRenderer(window.Handle(), -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) throw Platform::StartupError(std::string("Cannot draw in the window: ") + SDL_GetError());
     // SDL's own software renderer, its last resort, knows only plain blending: soft edges come out darker.
     blend = Premultiplied();
@@ -222,17 +233,31 @@ bool SdlGraphics::HoldsPictureOf(const Platform::DrawList& frame) {
     return canvasCurrent = false;
 }
 
+SDL_Surface* SdlGraphics::ScreenPixels(const Platform::DrawList& frame) {
+    SDL_Surface* pixels = screen ? SDL_GetWindowSurface(screen) : nullptr;
+    if (!pixels || pixels->w != frame.width || pixels->h != frame.height) {
+        // A window that has no pixels of its own, or whose pixels are not the frame's, is shown as before.
+        screenPixels = nullptr;
+        return nullptr;
+    }
+    return pixels;
+}
+
 bool SdlGraphics::Show(const Platform::DrawList& frame, bool whole) {
     Renderer();
     const Platform::PixelRect window{0, 0, frame.width, frame.height};
-    whole = !HoldsPictureOf(frame) || whole || DrawWhole;
+    SDL_Surface* const pixels = ScreenPixels(frame);
+    // Pixels made anew, as when the window changes size, hold nothing yet.
+    const bool pixelsKept = !screen || pixels == screenPixels;
+    screenPixels = pixels;
+    whole = !HoldsPictureOf(frame) || !pixelsKept || whole || DrawWhole;
     drawn = whole ? std::vector{window} : FrameDamage::Between(shown, frame, changedTextures);
     changedTextures.clear();
     shown = frame;
     if (drawn.empty()) return false;
 
     // Where the renderer cannot draw to a texture, every frame is drawn whole, straight to the window.
-    if (DrawWhole || !canvas || SDL_SetRenderTarget(renderer, canvas) != 0) {
+    if ((DrawWhole && !pixels) || !canvas || SDL_SetRenderTarget(renderer, canvas) != 0) {
         canvasCurrent = false;
         drawn = {window};
         Render(frame);
@@ -245,6 +270,19 @@ bool SdlGraphics::Show(const Platform::DrawList& frame, bool whole) {
         for (const Platform::PixelRect& area : drawn) RenderArea(frame, area);
     }
     canvasCurrent = true;
+    if (pixels) {
+        std::vector<SDL_Rect> areas;
+        for (const Platform::PixelRect& area : drawn) {
+            const SDL_Rect rect{area.x, area.y, area.width, area.height};
+            auto* const corner =
+                static_cast<uint8_t*>(pixels->pixels) + rect.y * pixels->pitch + rect.x * pixels->format->BytesPerPixel;
+            SDL_RenderReadPixels(renderer, &rect, pixels->format->format, corner, pixels->pitch);
+            areas.push_back(rect);
+        }
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_UpdateWindowSurfaceRects(screen, areas.data(), static_cast<int>(areas.size()));
+        return true;
+    }
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
@@ -263,6 +301,16 @@ bool SdlGraphics::ReadTarget(SDL_Texture* target, Platform::Picture& picture) {
 
 std::optional<Platform::Picture> SdlGraphics::ReadShown() {
     Platform::Picture picture{shown.width, shown.height, {}};
+    if (screenPixels) {
+        picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+        if (SDL_ConvertPixels(picture.width, picture.height, screenPixels->format->format, screenPixels->pixels,
+                              screenPixels->pitch, PixelFormat, picture.pixels.data(), Pitch(picture.width)) != 0) {
+            return {};
+        }
+        // The window's pixels have no alpha of their own.
+        for (Pixel& pixel : picture.pixels) pixel.a = 255;
+        return picture;
+    }
     if (!canvas || !ReadTarget(canvas, picture)) return {};
     return picture;
 }

@@ -9,6 +9,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Window;
 
 namespace Desktop {
 
@@ -47,10 +49,16 @@ private:
     void RenderArea(const Platform::DrawList& frame, const Platform::PixelRect& area);
     /// Whether the canvas holds the last frame shown, at `frame`'s size; made anew, it holds nothing yet.
     bool HoldsPictureOf(const Platform::DrawList& frame);
+    /// The window's own pixels, where it has them at the frame's size.
+    SDL_Surface* ScreenPixels(const Platform::DrawList& frame);
     bool ReadTarget(SDL_Texture* target, Platform::Picture& picture);
     void Changed(Platform::TextureId texture, const Platform::PixelRect& area);
 
     std::unique_ptr<SdlWindow> offscreen;
+    /// The window on screen, where the frames are drawn in `drawing`, a window never shown.
+    SDL_Window* screen = nullptr;
+    SDL_Window* drawing = nullptr;
+    SDL_Surface* screenPixels = nullptr;
     SDL_Renderer* renderer = nullptr;
     /// An SDL_BlendMode: premultiplied alpha where the renderer knows it.
     int blend = 0;
