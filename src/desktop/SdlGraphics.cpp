@@ -236,7 +236,8 @@ bool SdlGraphics::HoldsPictureOf(const Platform::DrawList& frame) {
 SDL_Surface* SdlGraphics::ScreenPixels(const Platform::DrawList& frame) {
     SDL_Surface* pixels = screen ? SDL_GetWindowSurface(screen) : nullptr;
     if (!pixels || pixels->w != frame.width || pixels->h != frame.height) {
-        // A window that has no pixels of its own, or whose pixels are not the frame's, is shown as before.
+        // Pixels of another size than the frame's, as where a window's points are not its pixels, are given the
+        // whole picture, scaled.
         screenPixels = nullptr;
         return nullptr;
     }
@@ -256,10 +257,15 @@ bool SdlGraphics::Show(const Platform::DrawList& frame, bool whole) {
     shown = frame;
     if (drawn.empty()) return false;
 
-    // Where the renderer cannot draw to a texture, every frame is drawn whole, straight to the window.
-    if ((DrawWhole && !pixels) || !canvas || SDL_SetRenderTarget(renderer, canvas) != 0) {
+    const bool onCanvas = !(DrawWhole && !screen) && canvas && SDL_SetRenderTarget(renderer, canvas) == 0;
+    if (!onCanvas) {
         canvasCurrent = false;
         drawn = {window};
+        // The renderer draws in the window itself, every frame whole; one drawing elsewhere has nothing to show.
+        if (screen) {
+            Platform::Log::Error("Cannot draw the frame: {}", SDL_GetError());
+            return true;
+        }
         Render(frame);
         SDL_RenderPresent(renderer);
         return true;
@@ -281,6 +287,18 @@ bool SdlGraphics::Show(const Platform::DrawList& frame, bool whole) {
         }
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_UpdateWindowSurfaceRects(screen, areas.data(), static_cast<int>(areas.size()));
+        return true;
+    }
+    if (screen) {
+        SDL_Surface* const scaled = SDL_GetWindowSurface(screen);
+        const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, PixelFormat),
+                              SDL_FreeSurface);
+        const bool given = scaled && picture &&
+                           SDL_RenderReadPixels(renderer, nullptr, PixelFormat, picture->pixels, picture->pitch) == 0 &&
+                           SDL_BlitScaled(picture.get(), nullptr, scaled, nullptr) == 0 &&
+                           SDL_UpdateWindowSurface(screen) == 0;
+        SDL_SetRenderTarget(renderer, nullptr);
+        if (!given) Platform::Log::Error("Cannot show the frame: {}", SDL_GetError());
         return true;
     }
     SDL_SetRenderTarget(renderer, nullptr);
