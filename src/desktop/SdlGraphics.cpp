@@ -21,6 +21,10 @@ SDL_BlendMode Premultiplied() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+SDL_BlendMode AsMode(int blend) {
+    return static_cast<SDL_BlendMode>(blend);
+}
+
 int Pitch(int width) {
     return width * static_cast<int>(sizeof(Pixel));
 }
@@ -51,16 +55,30 @@ SdlGraphics::SdlGraphics(SdlWindow& window) {
 }
 
 SdlGraphics::~SdlGraphics() {
+    for (const auto& [id, texture] : textures) SDL_DestroyTexture(texture);
+    if (canvas) SDL_DestroyTexture(canvas);
     if (renderer) SDL_DestroyRenderer(renderer);
+    if (drawing) SDL_DestroyWindow(drawing);
 }
 
 void SdlGraphics::Attach(SdlWindow& window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    renderer = SDL_CreateRenderer(window.Handle(), -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    // The frames are drawn in a window of their own that is never shown, and the window on screen is given only
+    // the areas that changed, through its own pixels: with software OpenGL a whole picture given to the screen
+    // costs more than the areas that changed in it. The window's pixels are plain memory, kept by SDL rather than
+    // by the native window.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    drawing = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (drawing) renderer = SDL_CreateRenderer(drawing, -1, 0);
+    if (renderer) screen = window.Handle();
+    // Otherwise the renderer draws in the window itself.
+    if (!renderer) renderer = SDL_CreateRenderer(window.Handle(), -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) throw Platform::StartupError(std::string("Cannot draw in the window: ") + SDL_GetError());
     // SDL's own software renderer, its last resort, knows only plain blending: soft edges come out darker.
-    if (SDL_SetRenderDrawBlendMode(renderer, Premultiplied()) != 0) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    blend = Premultiplied();
+    if (SDL_SetRenderDrawBlendMode(renderer, AsMode(blend)) != 0) {
+        blend = SDL_BLENDMODE_BLEND;
+        SDL_SetRenderDrawBlendMode(renderer, AsMode(blend));
     }
 }
 
@@ -99,9 +117,7 @@ Platform::TextureId SdlGraphics::CreateTexture(const Platform::Picture& picture)
         Platform::Log::Error("Cannot make a texture of {} by {}: {}", picture.width, picture.height, SDL_GetError());
         return 0;
     }
-    SDL_BlendMode blend;
-    SDL_GetRenderDrawBlendMode(renderer, &blend);
-    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureBlendMode(texture, AsMode(blend));
     textures[++lastTexture] = texture;
     UpdateTexture(lastTexture, 0, 0, picture);
     return lastTexture;
@@ -109,11 +125,38 @@ Platform::TextureId SdlGraphics::CreateTexture(const Platform::Picture& picture)
 
 void SdlGraphics::UpdateTexture(Platform::TextureId texture, int x, int y, const Platform::Picture& part) {
     const SDL_Rect area{x, y, part.width, part.height};
-    if (textures.contains(texture)) SDL_UpdateTexture(textures[texture], &area, part.pixels.data(), Pitch(part.width));
+    const auto found = textures.find(texture);
+    if (found == textures.end()) return;
+    SDL_UpdateTexture(found->second, &area, part.pixels.data(), Pitch(part.width));
+    Changed(texture, {x, y, part.width, part.height});
 }
 
 void SdlGraphics::DestroyTexture(Platform::TextureId texture) {
-    if (auto entry = textures.extract(texture)) SDL_DestroyTexture(entry.mapped());
+    if (auto entry = textures.extract(texture)) {
+        SDL_DestroyTexture(entry.mapped());
+        Changed(texture, {});
+    }
+}
+
+void SdlGraphics::Changed(Platform::TextureId texture, const Platform::PixelRect& area) {
+    // Only a texture that the window shows matters; ids are never reused, so a new one is in no shown frame.
+    const bool inShown =
+        std::ranges::any_of(shown.batches, [&](const auto& batch) { return batch.texture == texture; });
+    if (!inShown) return;
+    auto [entry, added] = changedTextures.try_emplace(texture);
+    FrameDamage::TextureChange& change = entry->second;
+    if (added) {
+        const auto found = textures.find(texture);
+        if (found != textures.end()) SDL_QueryTexture(found->second, nullptr, nullptr, &change.width, &change.height);
+        if (IsEmpty(area)) return;  // Gone: all of it changed.
+    } else if (change.areas.empty()) {
+        return;
+    }
+    if (IsEmpty(area)) {
+        change.areas.clear();
+    } else {
+        change.areas.push_back(area);
+    }
 }
 
 void SdlGraphics::Render(const Platform::DrawList& frame) {
@@ -134,24 +177,182 @@ void SdlGraphics::Render(const Platform::DrawList& frame) {
     }
 }
 
-void SdlGraphics::Show(const Platform::DrawList& frame) {
-    Render(frame);
-    SDL_RenderPresent(renderer);
+void SdlGraphics::RenderArea(const Platform::DrawList& frame, const Platform::PixelRect& area) {
+    const SDL_Rect whole{area.x, area.y, area.width, area.height};
+    SDL_RenderSetClipRect(renderer, &whole);
+    // The background is written as it stands, as a clear would, not blended over what was there.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b, frame.background.a);
+    SDL_RenderFillRect(renderer, &whole);
+    SDL_SetRenderDrawBlendMode(renderer, AsMode(blend));
+
+    constexpr int stride = sizeof(Platform::Vertex);
+    size_t first = 0;
+    for (const auto& [texture, clip, count] : frame.batches) {
+        const size_t end = first + static_cast<size_t>(count);
+        const Platform::PixelRect within = Intersection(clip, area);
+        if (IsEmpty(within)) {
+            first = end;
+            continue;
+        }
+        const SDL_Rect scissor{within.x, within.y, within.width, within.height};
+        SDL_RenderSetClipRect(renderer, &scissor);
+        const auto found = textures.find(texture);
+        SDL_Texture* const picture = found == textures.end() ? nullptr : found->second;
+        // Each run of the batch's triangles that reaches into the area is drawn, in order.
+        for (size_t run = first; run + 3 <= end;) {
+            size_t stop = run;
+            while (stop + 3 <= end && !IsEmpty(Intersection(FrameDamage::Bounds(frame, stop, clip), within))) stop += 3;
+            if (stop > run) {
+                const Platform::Vertex* vertex = &frame.vertices[run];
+                SDL_RenderGeometryRaw(renderer, picture, &vertex->x, stride,
+                                      reinterpret_cast<const SDL_Color*>(&vertex->color), stride, &vertex->u, stride,
+                                      static_cast<int>(stop - run), nullptr, 0, 0);
+                run = stop;
+            } else {
+                run += 3;
+            }
+        }
+        first = end;
+    }
 }
 
-bool SdlGraphics::SavePng(const Platform::DrawList& frame, const std::filesystem::path& file) {
+bool SdlGraphics::HoldsPictureOf(const Platform::DrawList& frame) {
+    if (canvas) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(canvas, nullptr, nullptr, &width, &height);
+        if (width == frame.width && height == frame.height) return canvasCurrent;
+        SDL_DestroyTexture(canvas);
+    }
+    canvas = SDL_CreateTexture(renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, std::max(frame.width, 1),
+                               std::max(frame.height, 1));
+    if (canvas) {
+        SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);
+    }
+    return canvasCurrent = false;
+}
+
+SDL_Surface* SdlGraphics::ScreenPixels(const Platform::DrawList& frame) {
+    SDL_Surface* pixels = screen ? SDL_GetWindowSurface(screen) : nullptr;
+    if (!pixels || pixels->w != frame.width || pixels->h != frame.height) {
+        // Pixels of another size than the frame's, as where a window's points are not its pixels, are given the
+        // whole picture, scaled.
+        screenPixels = nullptr;
+        return nullptr;
+    }
+    return pixels;
+}
+
+bool SdlGraphics::Show(const Platform::DrawList& frame, bool whole) {
+    Renderer();
+    const Platform::PixelRect window{0, 0, frame.width, frame.height};
+    SDL_Surface* const pixels = ScreenPixels(frame);
+    // Pixels made anew, as when the window changes size, hold nothing yet.
+    const bool pixelsKept = !screen || pixels == screenPixels;
+    screenPixels = pixels;
+    whole = !HoldsPictureOf(frame) || !pixelsKept || whole || DrawWhole;
+    drawn = whole ? std::vector{window} : FrameDamage::Between(shown, frame, changedTextures);
+    changedTextures.clear();
+    shown = frame;
+    if (drawn.empty()) return false;
+
+    const bool onCanvas = !(DrawWhole && !screen) && canvas && SDL_SetRenderTarget(renderer, canvas) == 0;
+    if (!onCanvas) {
+        canvasCurrent = false;
+        drawn = {window};
+        // The renderer draws in the window itself, every frame whole; one drawing elsewhere has nothing to show.
+        if (screen) {
+            Platform::Log::Error("Cannot draw the frame: {}", SDL_GetError());
+            return true;
+        }
+        Render(frame);
+        SDL_RenderPresent(renderer);
+        return true;
+    }
+    if (whole) {
+        Render(frame);
+    } else {
+        for (const Platform::PixelRect& area : drawn) RenderArea(frame, area);
+    }
+    canvasCurrent = true;
+    if (pixels) {
+        std::vector<SDL_Rect> areas;
+        for (const Platform::PixelRect& area : drawn) {
+            const SDL_Rect rect{area.x, area.y, area.width, area.height};
+            auto* const corner =
+                static_cast<uint8_t*>(pixels->pixels) + rect.y * pixels->pitch + rect.x * pixels->format->BytesPerPixel;
+            SDL_RenderReadPixels(renderer, &rect, pixels->format->format, corner, pixels->pitch);
+            areas.push_back(rect);
+        }
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_UpdateWindowSurfaceRects(screen, areas.data(), static_cast<int>(areas.size()));
+        return true;
+    }
+    if (screen) {
+        SDL_Surface* const scaled = SDL_GetWindowSurface(screen);
+        const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, PixelFormat),
+                              SDL_FreeSurface);
+        const bool given = scaled && picture &&
+                           SDL_RenderReadPixels(renderer, nullptr, PixelFormat, picture->pixels, picture->pitch) == 0 &&
+                           SDL_BlitScaled(picture.get(), nullptr, scaled, nullptr) == 0 &&
+                           SDL_UpdateWindowSurface(screen) == 0;
+        SDL_SetRenderTarget(renderer, nullptr);
+        if (!given) Platform::Log::Error("Cannot show the frame: {}", SDL_GetError());
+        return true;
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    return true;
+}
+
+bool SdlGraphics::ReadTarget(SDL_Texture* target, Platform::Picture& picture) {
+    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+    const bool read =
+        SDL_SetRenderTarget(renderer, target) == 0 &&
+        SDL_RenderReadPixels(renderer, nullptr, PixelFormat, picture.pixels.data(), Pitch(picture.width)) == 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    return read;
+}
+
+std::optional<Platform::Picture> SdlGraphics::ReadShown() {
+    Platform::Picture picture{shown.width, shown.height, {}};
+    if (screenPixels) {
+        picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+        if (SDL_ConvertPixels(picture.width, picture.height, screenPixels->format->format, screenPixels->pixels,
+                              screenPixels->pitch, PixelFormat, picture.pixels.data(), Pitch(picture.width)) != 0) {
+            return {};
+        }
+        // The window's pixels have no alpha of their own.
+        for (Pixel& pixel : picture.pixels) pixel.a = 255;
+        return picture;
+    }
+    if (!canvas || !ReadTarget(canvas, picture)) return {};
+    return picture;
+}
+
+std::optional<Platform::Picture> SdlGraphics::ReadWhole(const Platform::DrawList& frame) {
     const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
         SDL_CreateTexture(Renderer(), PixelFormat, SDL_TEXTUREACCESS_TARGET, frame.width, frame.height),
         SDL_DestroyTexture);
-    const Surface shot(SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, PixelFormat), SDL_FreeSurface);
-    bool saved = target && shot && SDL_SetRenderTarget(renderer, target.get()) == 0;
-    if (saved) {
-        Render(frame);
-        saved = SDL_RenderReadPixels(renderer, nullptr, PixelFormat, shot->pixels, shot->pitch) == 0 &&
-                IMG_SavePNG(shot.get(), file.c_str()) == 0;
-    }
+    Platform::Picture picture{frame.width, frame.height, {}};
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) return {};
+    Render(frame);
+    if (!ReadTarget(target.get(), picture)) return {};
+    return picture;
+}
+
+bool SdlGraphics::SavePng(const Platform::DrawList& frame, const std::filesystem::path& file) {
+    std::optional<Platform::Picture> picture = ReadWhole(frame);
+    const Surface shot(picture
+                           ? SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels.data(), picture->width, picture->height,
+                                                                32, Pitch(picture->width), PixelFormat)
+                           : nullptr,
+                       SDL_FreeSurface);
+    const bool saved = shot && IMG_SavePNG(shot.get(), file.c_str()) == 0;
     if (!saved) Platform::Log::Error("Cannot save the screenshot {}: {}", file.string(), SDL_GetError());
-    SDL_SetRenderTarget(renderer, nullptr);
     return saved;
 }
 

@@ -150,8 +150,7 @@ bool App::Draw(bool evenIfUnchanged) {
     Compose(composed);
     if (composed == shown && !evenIfUnchanged) return false;
     std::swap(composed, shown);
-    Services.graphics.Show(shown);
-    return true;
+    return Services.graphics.Show(shown, evenIfUnchanged);
 }
 
 bool App::SaveScreenshot(const std::filesystem::path& file) {

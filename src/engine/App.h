@@ -39,7 +39,8 @@ public:
     void Launch(std::string scene);
     /// Advances the game. Does nothing while it is paused.
     void Frame(double seconds);
-    /// Shows the frame unless it looks like the last one shown, and says whether it did.
+    /// Shows the frame unless it looks like the last one shown, and says whether it did; only what changed is drawn
+    /// again. `evenIfUnchanged` draws all of it, as for a window that was covered.
     bool Draw(bool evenIfUnchanged = false);
     void SetPaused(bool value);
     bool IsPaused() const { return paused; }

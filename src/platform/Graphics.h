@@ -62,7 +62,9 @@ public:
     virtual void UpdateTexture(TextureId texture, int x, int y, const Picture& part) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
-    virtual void Show(const DrawList& frame) = 0;
+    /// Shows `frame`, drawing only what differs from the frame shown last unless `whole`. False if nothing
+    /// differed, and nothing was drawn.
+    virtual bool Show(const DrawList& frame, bool whole) = 0;
     virtual bool SavePng(const DrawList& frame, const std::filesystem::path& file) = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "game/shop/OutOfChipsManager.h"
 #include "game/shop/SpecialOffersManager.h"
 #include "game/state/GameEconomy.h"
+#include "game/state/WorldTime.h"
 #include "support/LobbyTest.h"
 
 namespace {
@@ -149,6 +150,23 @@ TEST_P(EveryScreen, IsWholeAndFits) {
         screen.open();
         Wait(0.8);
         ExpectWhole(screen.name);
+    }
+
+    // Without trusted time the timed labels say why they wait: the check is under way, or it failed.
+    const std::vector<std::string> timed{"the lobby",      "the lucky wheels", "the shop",
+                                         "the VIP screen", "the starter pack", "the golden pack"};
+    for (const char* term : {"ErrorType.Server", "ErrorType.Connection"}) {
+        for (const Screen& screen : Screens()) {
+            if (std::ranges::find(timed, screen.name) == timed.end()) continue;
+            const std::string moment = fmt::format("{}, with {}", screen.name, term);
+            SCOPED_TRACE(moment);
+            Enter(screen.table);
+            WorldTime::Instance->SystemTimeEqualsServeTime = false;
+            WorldTime::Instance->ErrorType = Engine::Translate(term);
+            screen.open();
+            Wait(0.8);
+            ExpectWhole(moment);
+        }
     }
 
     // A first run: the guide's welcome, and its first pointed step. The driver's device speaks English, and the

@@ -1,6 +1,7 @@
 // Frames of the real scenes at 1280 x 720: their updates undrawn, and their drawing beside a frame of plain SDL.
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "Measure.h"
 #include "SdlReference.h"
@@ -16,6 +17,8 @@ struct Screen {
     std::vector<std::string> taps = {};
     /// A table whose three seats are taken by bots at play, in place of the lobby.
     bool fullTable = false;
+    /// A new player's first start: the table, with its welcome over it.
+    bool newPlayer = false;
 };
 
 const std::vector<Screen> Screens{
@@ -40,7 +43,9 @@ std::unique_ptr<Drive::Driver> AtAFullTable() {
 
 /// A driver showing `screen`, with `drawnSeconds` of frames drawn once it is there.
 std::unique_ptr<Drive::Driver> Open(const Screen& screen, benchmark::State& state, double drawnSeconds = 1) {
-    std::unique_ptr<Drive::Driver> driver = screen.fullTable ? AtAFullTable() : InTheLobby();
+    std::unique_ptr<Drive::Driver> driver = screen.newPlayer   ? std::make_unique<Drive::Driver>(Drive::Options{})
+                                            : screen.fullTable ? AtAFullTable()
+                                                               : InTheLobby();
     for (const std::string& control : screen.taps) {
         if (!driver->Execute("tap " + control).value("ok", false)) state.SkipWithError(("no " + control).c_str());
     }
@@ -146,6 +151,48 @@ void DrawsWhileStill(benchmark::State& state, const Screen& screen) {
     state.counters["drawn_of_300"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
 }
 
+/// Processor seconds of this process and all its threads, the rasteriser's among them.
+double ProcessorSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+/// The cores that the settled screen keeps busy over `seconds`, in the game's own loop: frames on the real clock,
+/// each changed one drawn and waited for, as a window's swap would, then a sleep until the next sixtieth.
+double CoresOver(Drive::Driver& driver, double seconds) {
+    Drive::Simulation& game = driver.Game;
+    const auto period = std::chrono::microseconds(1'000'000 / 60);
+    const Clock::time_point start = Clock::now();
+    const double before = ProcessorSeconds();
+    for (Clock::time_point previous = start; MillisecondsSince(start) < seconds * 1000;) {
+        const Clock::time_point now = Clock::now();
+        const double elapsed = std::chrono::duration<double>(now - std::exchange(previous, now)).count();
+        game.Clock.Advance(elapsed);
+        game.App.Frame(elapsed);
+        const bool drawn = game.App.Draw();
+        if (drawn) FinishDrawing();
+        std::this_thread::sleep_until(now + period - std::chrono::milliseconds(drawn ? 1 : 0));
+    }
+    return (ProcessorSeconds() - before) / (MillisecondsSince(start) / 1000);
+}
+
+/// The settled screen's processor use, each changed frame drawn as the game draws it, beside the same frames each
+/// drawn whole, in turns in the same run.
+void AtRest(benchmark::State& state, const Screen& screen) {
+    const std::unique_ptr<Drive::Driver> driver = Open(screen, state, 3);
+    std::vector<double> cores, wholeCores;
+    for (auto _ : state) {
+        driver->Game.Graphics.DrawWhole = false;
+        cores.push_back(CoresOver(*driver, 3));
+        driver->Game.Graphics.DrawWhole = true;
+        wholeCores.push_back(CoresOver(*driver, 3));
+        driver->Game.Graphics.DrawWhole = false;
+    }
+    state.counters["cores"] = Median(cores);
+    state.counters["whole_cores"] = Median(wholeCores);
+}
+
 const bool registered = [] {
     for (const Screen& screen : Screens) {
         const std::string name = screen.name;
@@ -155,6 +202,13 @@ const bool registered = [] {
     }
     for (const Screen& screen : Screens) {
         benchmark::RegisterBenchmark(("DrawsWhileStill/" + std::string(screen.name)).c_str(), DrawsWhileStill, screen)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    std::vector<Screen> resting = Screens;
+    resting.push_back({"NewPlayer", {}, false, true});
+    for (const Screen& screen : resting) {
+        benchmark::RegisterBenchmark(("AtRest/" + std::string(screen.name)).c_str(), AtRest, screen)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }

@@ -117,7 +117,8 @@ double ProcessorUse(const Child& game, double seconds) {
     return game.ProcessorSeconds() - before;
 }
 
-/// The game's processor use in the lobby, shown and still, then hidden as a minimised window is; and its memory.
+/// The game's processor use in the lobby, shown and still: first under the offer that greets it once a run, then
+/// with the offer closed by a click on its cross; then hidden as a minimised window is; and its memory.
 void IdleAndMinimised(benchmark::State& state) {
     VirtualScreen screen;
     if (!screen.IsOpen()) return state.SkipWithError("Xvfb does not start");
@@ -130,6 +131,10 @@ void IdleAndMinimised(benchmark::State& state) {
         }
         if (!window) return state.SkipWithError("the game shows no window");
         std::this_thread::sleep_for(std::chrono::seconds(5));
+        state.counters["lobby_offer_cpu_percent"] = ProcessorUse(game, 4) / 4 * 100;
+        // The offer's close cross, at the top right of its panel in a window of 1280 by 720.
+        screen.Click(*window, 1010, 140);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
         state.counters["lobby_cpu_percent"] = ProcessorUse(game, 4) / 4 * 100;
         screen.Hide(*window);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));

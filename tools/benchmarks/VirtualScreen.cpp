@@ -4,6 +4,8 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace Bench {
 namespace {
@@ -69,6 +71,47 @@ std::vector<uint8_t> VirtualScreen::Sample(unsigned long window, int columns, in
 bool VirtualScreen::HasPicture(unsigned long window) {
     const std::vector<uint8_t> samples = Sample(window, 8, 5);
     return std::ranges::any_of(samples, [](uint8_t channel) { return channel != 0; });
+}
+
+void VirtualScreen::Click(unsigned long window, int x, int y) {
+    XEvent event{};
+    event.xmotion = {.type = MotionNotify,
+                     .serial = 0,
+                     .send_event = True,
+                     .display = display,
+                     .window = window,
+                     .root = DefaultRootWindow(display),
+                     .subwindow = 0,
+                     .time = CurrentTime,
+                     .x = x,
+                     .y = y,
+                     .x_root = x,
+                     .y_root = y,
+                     .state = 0,
+                     .is_hint = 0,
+                     .same_screen = True};
+    XSendEvent(display, window, True, PointerMotionMask, &event);
+    for (const int type : {ButtonPress, ButtonRelease}) {
+        event = {};
+        event.xbutton = {.type = type,
+                         .serial = 0,
+                         .send_event = True,
+                         .display = display,
+                         .window = window,
+                         .root = DefaultRootWindow(display),
+                         .subwindow = 0,
+                         .time = CurrentTime,
+                         .x = x,
+                         .y = y,
+                         .x_root = x,
+                         .y_root = y,
+                         .state = type == ButtonRelease ? Button1Mask : 0u,
+                         .button = Button1,
+                         .same_screen = True};
+        XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+        XSync(display, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 void VirtualScreen::Hide(unsigned long window) {

@@ -29,6 +29,8 @@ public:
     std::vector<uint8_t> Sample(unsigned long window, int columns = 32, int rows = 18);
     /// Whether a picture has reached it: any sampled pixel that is not black.
     bool HasPicture(unsigned long window);
+    /// A press and release of the mouse's first button at a pixel of the window.
+    void Click(unsigned long window, int x, int y);
     void Hide(unsigned long window);
     void Show(unsigned long window);
 

@@ -1,5 +1,7 @@
 #include "engine/text/Text.h"
 
+#include <algorithm>
+
 #include "engine/App.h"
 #include "engine/ui/Painter.h"
 
@@ -63,15 +65,24 @@ Vec2 Text::EndOfText() {
     return box.min + last.position + Vec2{last.advance, last.letter.size * TextLayout::Midline};
 }
 
-std::string Text::LinkAt(Vec2 worldPoint) {
+std::string Text::LinkAt(Vec2 worldPoint, Vec2 reach) {
     const Vec2 point = Owner().LocalToWorld().Unapply(worldPoint) - Owner().LocalRect().min;
+    int nearest = -1;
+    float nearestDistance = 0;
     for (const TextLayout::Placed& placed : Layout().letters) {
+        if (placed.letter.link < 0) continue;
         const float size = placed.letter.size;
-        const Rect area = Rect::Around(placed.position + Vec2{placed.advance / 2, size * TextLayout::Midline},
-                                       {placed.advance, size * TextLayout::LineHeight});
-        if (placed.letter.link >= 0 && area.Contains(point)) return parsed.links[placed.letter.link];
+        const Vec2 middle = placed.position + Vec2{placed.advance / 2, size * TextLayout::Midline};
+        const Vec2 extent{std::max(placed.advance, reach.x), std::max(size * TextLayout::LineHeight, reach.y)};
+        if (!Rect::Around(middle, extent).Contains(point)) continue;
+        const Vec2 away = point - middle;
+        const float distance = away.x * away.x + away.y * away.y;
+        if (nearest < 0 || distance < nearestDistance) {
+            nearest = placed.letter.link;
+            nearestDistance = distance;
+        }
     }
-    return {};
+    return nearest < 0 ? std::string{} : parsed.links[nearest];
 }
 
 Tween Text::PunchCharacter(size_t index, Vec2 strength, float seconds, Punch shape) {

@@ -31,8 +31,9 @@ public:
     Vec2 Extent();
     /// Where the next letter would go, at the height of the line's middle, from the object's pivot.
     Vec2 EndOfText();
-    /// The id of the link under that point; empty if there is none.
-    std::string LinkAt(Vec2 worldPoint);
+    /// The id of the link under that point; empty if there is none. Each letter of a link takes touches over at
+    /// least `reach` about its middle, so that a small link is easy to hit; where two reach, the nearer wins.
+    std::string LinkAt(Vec2 worldPoint, Vec2 reach = {});
 
     size_t CharacterCount();
     Tween PunchCharacter(size_t index, Vec2 strength, float seconds, Punch shape = {});

@@ -13,6 +13,8 @@ public:
 
     void ConnectionLost();
     void Connected();
+    /// The overlay while the device is offline; none once the connection is back, even as it fades.
+    const Ref<Object>& Shown() const { return spawnedPopup; }
 
     void OnEnable() override;
     void OnDisable() override;

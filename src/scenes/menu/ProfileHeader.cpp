@@ -38,11 +38,11 @@ void AddBalance(Object& face, Profile& profile) {
     Object& pill = Kit::AddImage(face, "kit/pill", {}, {460, PillHeight}).Owner();
     Kit::AddImage(pill, "icons/chip", {-212, 0}, {104, 104});
     profile.ChipText = Kit::AddLabel(pill, Theme::Golden, 60, {30, 2}, {340, 72});
-    // A gain rises out of the header's shadow to just below the pill.
-    profile.ChipGainParent = pill.AddChild("ChipGains").At(30, -PillHeight / 2 - 48);
+    // A gain rises under the balance until it hangs from the header's edge, above the title of a screen.
+    profile.ChipGainParent = pill.AddChild("ChipGains").At(30, -PillHeight / 2 - 42);
     profile.GainLabel = [](Object& label) {
-        label.At(0, -36).Sized(340, 64);
-        Text& text = label.Add<Text>(TextStyle{.font = Theme::Golden, .size = 52, .minSize = Theme::SmallestText});
+        label.At(0, -20).Sized(340, 56);
+        Text& text = label.Add<Text>(TextStyle{.font = Theme::Golden, .size = 46, .minSize = Theme::SmallestText});
         text.Tint.a = 0;
         label.Add<LilPopup>();
     };

@@ -13,11 +13,14 @@ namespace {
 
 constexpr float BarWidth = 900;
 
-void AddTimeNotice(Object& front, Splash& splash) {
+void AddTimeNotice(Object& front, Splash& splash, ConnectionPopup& connection) {
     Object& notice = front.AddChild("TimeManipulation").Stretched();
     TimeManipulationPopup& popup = notice.Add<TimeManipulationPopup>();
     popup.Bg = AddNoticeCover(notice);
-    popup.Container = AddNotice(notice, "icons/clock_warning", "Clock.Title", "Clock.Message").Add<CanvasGroup>();
+    Object& place = notice.AddChild("Place").Stretched();
+    popup.Place = place;
+    popup.Connection = connection;
+    popup.Container = AddNotice(place, "icons/clock_warning", "Clock.Title", "Clock.Message").Add<CanvasGroup>();
     notice.SetActive(false);
     splash.TimeManipulationPopupScript = popup;
 }
@@ -28,13 +31,16 @@ void AddConsent(Object& front) {
     Image& shade = Kit::AddImage(front, "kit/glow", {}, {1700, 150});
     shade.Owner().Docked(Anchor::Bottom).At(0, -8);
     shade.Tint = Theme::Night.WithAlpha(0.75f);
-    Text& line = Kit::AddLabel(front, Theme::Plain, 34, {}, {1500, 64});
-    line.Owner().Docked(Anchor::Bottom).At(0, 28);
+    // As tall as a finger needs, about the line's middle, so that the links are easy to press.
+    constexpr float lineMiddle = 60;
+    Text& line = Kit::AddLabel(front, Theme::Plain, 34, {}, {1500, Theme::SmallestControl});
+    line.Owner().Docked(Anchor::Bottom).At(0, lineMiddle - Theme::SmallestControl / 2);
     line.Owner().Name = "Consent";
     line.SetTerm("Splash.Consent");
     LinkTextClick& links = line.Owner().Add<LinkTextClick>();
     links.URL_TERMS_AND_CONDITIONS = Services().settings.Get("TermsLink");
     links.URL_PRIVACY_POLICY = Services().settings.Get("PrivacyLink");
+    links.Reach = {Theme::SmallestControl, Theme::SmallestControl};
 }
 
 }  // namespace
@@ -70,7 +76,7 @@ void BuildSplash(Object& root) {
     connection.ParentObject = front;
     connection.SetEnabled(false);
 
-    AddTimeNotice(front, splash);
+    AddTimeNotice(front, splash, connection);
 }
 
 }  // namespace Scenes

@@ -129,6 +129,59 @@ TEST_F(Lobby, APulseSwellsOnlyItsOwnLabelAndAlwaysSettles) {
     EXPECT_EQ(chips.Scale, (Vec2{1, 1}));
 }
 
+TEST_F(Lobby, AGainRisesUnderTheBalanceClearOfTheScreensTitleAndGoes) {
+    struct Case {
+        const char* reward;
+        std::function<void()> claim;
+        /// The title of the screen that the gain rises over, if any.
+        const char* title;
+    };
+    const std::vector<Case> cases{
+        {"the wallet's advertisement", [&] { Do("tap Wallet"), Wait(6), Do("tap Close"); }, nullptr},
+        {"a bronze wheel's prize", [&] { Play("Wheel"), Play("Spin"); }, "Lucky Wheels"},
+    };
+    for (const auto& [reward, claim, title] : cases) {
+        SCOPED_TRACE(reward);
+        OpenLobby();
+        const int64_t before = SaveSystem::Instance->ChipsInGame;
+        claim();
+        const auto gain = [&]() -> Engine::Text* {
+            Object* label = driver->Game.App.Scenes.Root().Find("ChipGain");
+            return label ? label->Get<Engine::Text>() : nullptr;
+        };
+        WaitUntil([&] { return gain() != nullptr; }, 20);
+        const std::string shown = "+" + GameUtil::ThousandAndMilionToKM(SaveSystem::Instance->ChipsInGame - before);
+        EXPECT_GT(SaveSystem::Instance->ChipsInGame, before);
+        EXPECT_EQ(gain()->Plain(), shown);
+        // It reads clear of the title of the screen below the header all the while it is seen.
+        const auto labels = driver->Game.App.Scenes.Root().GetAllInChildren<Engine::Text>();
+        const auto named = std::ranges::find_if(labels, [&](Engine::Text* label) {
+            return title && label->Plain() == title && label->Owner().IsActiveInHierarchy();
+        });
+        ASSERT_EQ(named == labels.end(), title == nullptr);
+        double seen = 0;
+        while (Engine::Text* text = gain()) {
+            if (text->Tint.a >= 0.5f) {
+                if (seen == 0) {
+                    EXPECT_THAT(Texts(), testing::Contains(shown));
+                }
+                seen += Drive::Simulation::FrameTime;
+                if (named != labels.end()) {
+                    const Engine::Text& other = **named;
+                    const float apart = std::abs(text->Owner().WorldPosition().y - other.Owner().WorldPosition().y);
+                    // Their letters, each a capital's height about its middle, do not meet.
+                    EXPECT_GE(apart, Engine::TextLayout::Midline * (text->Style.size + other.Style.size))
+                        << "at " << seen << " s";
+                }
+            }
+            Wait(Drive::Simulation::FrameTime);
+            ASSERT_LT(seen, 2) << "it stays";
+        }
+        EXPECT_GT(seen, 0.4);
+        EXPECT_THAT(Texts(), testing::Not(testing::Contains(shown)));
+    }
+}
+
 TEST_F(Lobby, TheHeaderShowsThePlayer) {
     OpenLobby({"PlayerName=<b>Zoë</b>", "PlayerAvatar=7"});
     EXPECT_EQ(Header().PlayerName->Plain(), "<b>Zoë</b>");

@@ -107,14 +107,17 @@ TEST(Startup, TheSplashsLineOpensTheTermsAndThePrivacyPolicyFromItsLinksOnly) {
         stretches.back().second = current[current.size() / 2];
     }
     std::vector<std::string> links;
+    // A finger's band about the line: at its middle, and just inside its top and bottom.
+    constexpr float reach = 88.f / 2 - 4;
     for (const auto& [link, middle] : stretches) {
         links.push_back(link);
-        game.Touch(game.App.Screen.CanvasToPixels()(middle));
+        for (const float up : {0.f, reach, -reach})
+            game.Touch(game.App.Screen.CanvasToPixels()(middle + Engine::Vec2{0, up}));
     }
     ASSERT_EQ(game.App.Scenes.ActiveName(), "Splash");
     EXPECT_THAT(links, testing::ElementsAre("", "id1", "", "id2", ""));
-    EXPECT_THAT(game.Device.OpenedUrls,
-                testing::ElementsAre(game.Settings.Get("TermsLink"), game.Settings.Get("PrivacyLink")));
+    const std::string terms = game.Settings.Get("TermsLink"), privacy = game.Settings.Get("PrivacyLink");
+    EXPECT_THAT(game.Device.OpenedUrls, testing::ElementsAre(terms, terms, terms, privacy, privacy, privacy));
 }
 
 }  // namespace

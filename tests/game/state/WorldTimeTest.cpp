@@ -51,7 +51,7 @@ TEST_F(TrustedTime, HoldsFromACheckToThePause) {
     EXPECT_TRUE(Time().SystemTimeEqualsServeTime);
 
     game.game.App.Localisation.SetLanguage("German");
-    EXPECT_EQ(Time().ErrorType, "Zeit wird geprüft…");
+    EXPECT_EQ(Time().ErrorType, "Zeitprüfung…");
 }
 
 TEST_F(TrustedTime, PlayTimeBecomesWholeHoursWhereTheyAreCounted) {

@@ -8,7 +8,7 @@ namespace Game {
 void LinkTextClick::OnTap(Vec2 worldPoint) {
     Text* text = Get<Text>();
     if (!text) return;
-    const std::string link = text->LinkAt(worldPoint);
+    const std::string link = text->LinkAt(worldPoint, Reach);
     if (link == "id1") Services().device.OpenUrl(URL_TERMS_AND_CONDITIONS);
     if (link == "id2") Services().device.OpenUrl(URL_PRIVACY_POLICY);
 }

@@ -9,6 +9,8 @@ namespace Game {
 class LinkTextClick : public TouchTarget {
 public:
     std::string URL_TERMS_AND_CONDITIONS, URL_PRIVACY_POLICY;
+    /// The least area about each letter of a link that takes its touches; the object must be as tall.
+    Vec2 Reach;
 
     bool IsControl() const override { return true; }
     void OnTap(Vec2 worldPoint) override;

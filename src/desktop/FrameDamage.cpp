@@ -1,0 +1,238 @@
+#include "desktop/FrameDamage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Desktop {
+namespace {
+
+using Platform::DrawList;
+using Platform::PixelRect;
+using Platform::Vertex;
+
+/// One triangle of a frame, with a digest to tell most unequal ones apart quickly.
+struct Triangle {
+    uint64_t digest;
+    uint32_t firstVertex;
+    uint32_t batch;
+    /// Drawn from texels changed since the last frame: it matches nothing.
+    bool stale;
+};
+
+uint64_t Mix(uint64_t digest, uint64_t word) {
+    digest ^= word + 0x9e3779b97f4a7c15 + (digest << 6) + (digest >> 2);
+    return digest;
+}
+
+uint64_t DigestOf(const DrawList::Batch& batch, const Vertex* vertices) {
+    uint64_t digest =
+        Mix(batch.texture, static_cast<uint64_t>(batch.clip.x) << 32 | static_cast<uint32_t>(batch.clip.y));
+    digest = Mix(digest, static_cast<uint64_t>(batch.clip.width) << 32 | static_cast<uint32_t>(batch.clip.height));
+    static_assert(sizeof(Vertex) % sizeof(uint32_t) == 0);
+    uint32_t words[3 * sizeof(Vertex) / sizeof(uint32_t)];
+    std::memcpy(words, vertices, sizeof(words));
+    for (const uint32_t word : words) digest = Mix(digest, word);
+    return digest;
+}
+
+bool TouchesChange(const Vertex* vertices, const FrameDamage::TextureChange& change) {
+    if (change.areas.empty()) return true;
+    float left = vertices[0].u, right = left, top = vertices[0].v, bottom = top;
+    for (int corner = 1; corner < 3; ++corner) {
+        left = std::min(left, vertices[corner].u);
+        right = std::max(right, vertices[corner].u);
+        top = std::min(top, vertices[corner].v);
+        bottom = std::max(bottom, vertices[corner].v);
+    }
+    // Smooth sampling reads a texel beyond the edge.
+    const int x0 = static_cast<int>(std::floor(left * static_cast<float>(change.width))) - 1;
+    const int y0 = static_cast<int>(std::floor(top * static_cast<float>(change.height))) - 1;
+    const int x1 = static_cast<int>(std::ceil(right * static_cast<float>(change.width))) + 1;
+    const int y1 = static_cast<int>(std::ceil(bottom * static_cast<float>(change.height))) + 1;
+    const PixelRect read{x0, y0, x1 - x0, y1 - y0};
+    return std::ranges::any_of(change.areas, [&](const PixelRect& area) { return !IsEmpty(Intersection(read, area)); });
+}
+
+std::vector<Triangle> TrianglesOf(const DrawList& frame, const FrameDamage::TextureChanges& changedTextures) {
+    std::vector<Triangle> triangles;
+    triangles.reserve(frame.vertices.size() / 3);
+    uint32_t first = 0;
+    for (uint32_t index = 0; index < frame.batches.size(); ++index) {
+        const DrawList::Batch& batch = frame.batches[index];
+        const auto change = changedTextures.find(batch.texture);
+        for (int vertex = 0; vertex + 3 <= batch.vertexCount; vertex += 3, first += 3) {
+            const Vertex* corners = &frame.vertices[first];
+            const bool stale = change != changedTextures.end() && TouchesChange(corners, change->second);
+            triangles.push_back({DigestOf(batch, corners), first, index, stale});
+        }
+        first += static_cast<uint32_t>(batch.vertexCount % 3);
+    }
+    return triangles;
+}
+
+bool Same(const DrawList& lastFrame, const Triangle& last, const DrawList& nextFrame, const Triangle& next) {
+    if (last.digest != next.digest || last.stale || next.stale) return false;
+    const DrawList::Batch &a = lastFrame.batches[last.batch], &b = nextFrame.batches[next.batch];
+    return a.texture == b.texture && a.clip == b.clip &&
+           std::equal(&lastFrame.vertices[last.firstVertex], &lastFrame.vertices[last.firstVertex] + 3,
+                      &nextFrame.vertices[next.firstVertex]);
+}
+
+int64_t Area(const PixelRect& rect) {
+    return IsEmpty(rect) ? 0 : int64_t{rect.width} * rect.height;
+}
+
+/// Gathers the damaged areas, joining those that overlap as they come.
+class Areas {
+public:
+    explicit Areas(const PixelRect& window) : window(window) {}
+
+    void Add(const PixelRect& rect) {
+        if (IsEmpty(rect)) return;
+        if (!areas.empty() && !IsEmpty(Intersection(areas.back(), rect))) {
+            areas.back() = Union(areas.back(), rect);
+        } else {
+            areas.push_back(rect);
+        }
+        // The areas of a busy frame are joined as they grow, so that they stay few.
+        if (areas.size() > 8 * FrameDamage::MostAreas) Reduce(FrameDamage::MostAreas);
+    }
+
+    std::vector<PixelRect> Result() {
+        Reduce(FrameDamage::MostAreas);
+        int64_t damaged = 0;
+        for (const PixelRect& area : areas) damaged += Area(area);
+        if (static_cast<double>(damaged) > FrameDamage::WholeShare * static_cast<double>(Area(window))) return {window};
+        return std::move(areas);
+    }
+
+private:
+    /// Joins overlapping areas, then the pairs that waste least, until at most `most` are left.
+    void Reduce(size_t most) {
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (size_t a = 0; a < areas.size() && !joined; ++a) {
+                for (size_t b = a + 1; b < areas.size() && !joined; ++b) {
+                    if (IsEmpty(Intersection(areas[a], areas[b]))) continue;
+                    Join(a, b);
+                    joined = true;
+                }
+            }
+        }
+        while (areas.size() > most) {
+            size_t bestA = 0, bestB = 1;
+            int64_t leastWaste = INT64_MAX;
+            for (size_t a = 0; a < areas.size(); ++a) {
+                for (size_t b = a + 1; b < areas.size(); ++b) {
+                    const int64_t waste = Area(Union(areas[a], areas[b])) - Area(areas[a]) - Area(areas[b]);
+                    if (waste < leastWaste) std::tie(leastWaste, bestA, bestB) = std::tuple(waste, a, b);
+                }
+            }
+            Join(bestA, bestB);
+            // A joined area may now overlap another.
+            Reduce(areas.size());
+        }
+    }
+
+    void Join(size_t a, size_t b) {
+        areas[a] = Union(areas[a], areas[b]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(b));
+    }
+
+    PixelRect window;
+    std::vector<PixelRect> areas;
+};
+
+}  // namespace
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (IsEmpty(a)) return b;
+    if (IsEmpty(b)) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect FrameDamage::Bounds(const DrawList& frame, size_t firstVertex, const PixelRect& clip) {
+    const Vertex* corners = &frame.vertices[firstVertex];
+    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (int corner = 1; corner < 3; ++corner) {
+        left = std::min(left, corners[corner].x);
+        right = std::max(right, corners[corner].x);
+        top = std::min(top, corners[corner].y);
+        bottom = std::max(bottom, corners[corner].y);
+    }
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) {
+        return Intersection(clip, {0, 0, frame.width, frame.height});
+    }
+    // Far outside the window, a triangle touches nothing; the limits keep the rounding within an int.
+    constexpr float far = 1e7f;
+    const auto whole = [&](float value, float (*round)(float)) {
+        return static_cast<int>(round(std::clamp(value, -far, far)));
+    };
+    const int x0 = whole(left, std::floor) - 1, y0 = whole(top, std::floor) - 1;
+    const int x1 = whole(right, std::ceil) + 1, y1 = whole(bottom, std::ceil) + 1;
+    return Intersection(Intersection({x0, y0, x1 - x0, y1 - y0}, clip), {0, 0, frame.width, frame.height});
+}
+
+std::vector<PixelRect> FrameDamage::Between(const DrawList& last, const DrawList& next,
+                                            const TextureChanges& changedTextures) {
+    const PixelRect window{0, 0, next.width, next.height};
+    if (last.width != next.width || last.height != next.height || last.background != next.background) {
+        return {window};
+    }
+    const std::vector<Triangle> before = TrianglesOf(last, changedTextures), after = TrianglesOf(next, changedTextures);
+    Areas areas(window);
+    const auto lost = [&](size_t index) {
+        areas.Add(Bounds(last, before[index].firstVertex, last.batches[before[index].batch].clip));
+    };
+    const auto gained = [&](size_t index) {
+        areas.Add(Bounds(next, after[index].firstVertex, next.batches[after[index].batch].clip));
+    };
+
+    // Walks both frames in order, matching equal triangles. Where they part, the nearest point where they meet
+    // again is looked for within a reach: some triangles gone, some come, or some changed in place.
+    constexpr size_t reach = 128;
+    // Past this many comparisons the frames have little in common, and the whole window is drawn.
+    const size_t budget = 64 * (before.size() + after.size()) + 4096;
+    size_t compared = 0;
+    size_t i = 0, j = 0;
+    while (i < before.size() && j < after.size()) {
+        if (Same(last, before[i], next, after[j])) {
+            ++i, ++j;
+            continue;
+        }
+        size_t skipBefore = 1, skipAfter = 1;
+        for (size_t step = 1; step <= reach; ++step) {
+            compared += 3;
+            if (i + step < before.size() && Same(last, before[i + step], next, after[j])) {
+                std::tie(skipBefore, skipAfter) = std::pair(step, 0);
+                break;
+            }
+            if (j + step < after.size() && Same(last, before[i], next, after[j + step])) {
+                std::tie(skipBefore, skipAfter) = std::pair(0, step);
+                break;
+            }
+            if (i + step < before.size() && j + step < after.size() &&
+                Same(last, before[i + step], next, after[j + step])) {
+                std::tie(skipBefore, skipAfter) = std::pair(step, step);
+                break;
+            }
+        }
+        if (compared > budget) return {window};
+        for (; skipBefore > 0; --skipBefore) lost(i++);
+        for (; skipAfter > 0; --skipAfter) gained(j++);
+    }
+    for (; i < before.size(); ++i) lost(i);
+    for (; j < after.size(); ++j) gained(j);
+    return areas.Result();
+}
+
+}  // namespace Desktop

@@ -1,0 +1,73 @@
+#include "desktop/FrameDamage.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Desktop::FrameDamage;
+using Platform::DrawList;
+using Platform::PixelRect;
+using testing::ElementsAreArray;
+
+/// A 100 by 100 window of textured squares, each given by its upper left corner, in one batch.
+DrawList Squares(std::vector<std::pair<float, float>> corners, float size = 10) {
+    DrawList frame{.width = 100, .height = 100, .background = {0, 0, 0, 255}, .vertices = {}, .batches = {}};
+    for (const auto& [x, y] : corners) {
+        const Platform::Pixel white{255, 255, 255, 255};
+        const Platform::Vertex a{x, y, white, 0, 0}, b{x + size, y, white, 0.5f, 0}, c{x, y + size, white, 0, 0.5f},
+            d{x + size, y + size, white, 0.5f, 0.5f};
+        frame.vertices.insert(frame.vertices.end(), {a, b, c, b, d, c});
+    }
+    frame.batches.push_back({7, {0, 0, 100, 100}, static_cast<int>(frame.vertices.size())});
+    return frame;
+}
+
+TEST(FrameDamage, CoversWhatAppearedMovedChangedOrWent) {
+    const DrawList three = Squares({{0, 0}, {40, 40}, {80, 80}});
+    const PixelRect window{0, 0, 100, 100};
+    struct Case {
+        const char* what;
+        DrawList next;
+        FrameDamage::TextureChanges textures;
+        std::vector<PixelRect> damage;
+    };
+    const std::vector<Case> cases{
+        {"nothing", three, {}, {}},
+        // Rounded outward and a pixel wider, for smoothed edges.
+        {"one moved by part of a pixel", Squares({{0, 0}, {40.5f, 40}, {80, 80}}), {}, {{39, 39, 13, 12}}},
+        {"one came between", Squares({{0, 0}, {20, 20}, {40, 40}, {80, 80}}), {}, {{19, 19, 12, 12}}},
+        {"one went", Squares({{0, 0}, {80, 80}}), {}, {{39, 39, 12, 12}}},
+        {"two far apart moved", Squares({{1, 0}, {40, 40}, {81, 80}}), {}, {{0, 0, 12, 11}, {79, 79, 13, 12}}},
+        {"the texels that all show were drawn again",
+         three,
+         {{7, {16, 16, {{6, 6, 1, 1}}}}},
+         {{0, 0, 11, 11}, {39, 39, 12, 12}, {79, 79, 12, 12}}},
+        {"texels that none shows were drawn again", three, {{7, {16, 16, {{12, 12, 4, 4}}}}}, {}},
+        {"most of the window changed", Squares({{0, 0}, {40, 40}, {80, 80}}, 70), {}, {window}},
+        {"the window changed size",
+         [&] {
+             DrawList larger = three;
+             larger.width = 120;
+             return larger;
+         }(),
+         {},
+         {{0, 0, 120, 100}}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_THAT(FrameDamage::Between(three, test.next, test.textures), ElementsAreArray(test.damage)) << test.what;
+    }
+}
+
+TEST(FrameDamage, KeepsToAFewAreas) {
+    std::vector<std::pair<float, float>> before, after;
+    for (int square = 0; square < 40; ++square) {
+        const auto x = static_cast<float>(square % 8 * 12), y = static_cast<float>(square / 8 * 20);
+        before.emplace_back(x, y);
+        after.emplace_back(x + 0.25f, y);
+    }
+    const std::vector<PixelRect> damage = FrameDamage::Between(Squares(before, 3), Squares(after, 3), {});
+    EXPECT_LE(damage.size(), FrameDamage::MostAreas);
+    EXPECT_FALSE(damage.empty());
+}
+
+}  // namespace
