@@ -144,7 +144,92 @@ private:
     std::vector<PixelRect> areas;
 };
 
+/// Adds what the triangle at `firstVertex` of `frame` can change: its bounds, or where its texture has blocks that
+/// are not clear, the parts of its bounds over them.
+void AddTriangle(Areas& areas, const DrawList& frame, uint32_t firstVertex, const DrawList::Batch& batch,
+                 const FrameDamage::Coverages& coverages) {
+    const PixelRect bounds = FrameDamage::Bounds(frame, firstVertex, batch.clip);
+    const auto found = coverages.find(batch.texture);
+    if (IsEmpty(bounds) || found == coverages.end()) return areas.Add(bounds);
+    const FrameDamage::Coverage& coverage = found->second;
+    const Vertex* corners = &frame.vertices[firstVertex];
+    // Texel coordinates of the corners, and the place of a texel as a sum of them.
+    double u[3], v[3];
+    for (int corner = 0; corner < 3; ++corner) {
+        u[corner] = double{corners[corner].u} * coverage.width;
+        v[corner] = double{corners[corner].v} * coverage.height;
+    }
+    const double du1 = u[1] - u[0], dv1 = v[1] - v[0], du2 = u[2] - u[0], dv2 = v[2] - v[0];
+    const double determinant = du1 * dv2 - du2 * dv1;
+    const double left = std::min({u[0], u[1], u[2]}), right = std::max({u[0], u[1], u[2]});
+    const double top = std::min({v[0], v[1], v[2]}), bottom = std::max({v[0], v[1], v[2]});
+    // Beyond its edges a texture's outer texels are drawn out, and a flat triangle maps no texel to one place.
+    const bool within = left >= -0.5 && top >= -0.5 && right <= coverage.width + 0.5 && bottom <= coverage.height + 0.5;
+    if (!within || std::abs(determinant) < 1e-6 || !std::isfinite(determinant)) return areas.Add(bounds);
+    const auto place = [&](double tu, double tv) {
+        const double a = ((tu - u[0]) * dv2 - du2 * (tv - v[0])) / determinant;
+        const double b = (du1 * (tv - v[0]) - (tu - u[0]) * dv1) / determinant;
+        return std::pair(corners[0].x + a * (corners[1].x - corners[0].x) + b * (corners[2].x - corners[0].x),
+                         corners[0].y + a * (corners[1].y - corners[0].y) + b * (corners[2].y - corners[0].y));
+    };
+    constexpr int block = FrameDamage::Coverage::Block;
+    const int columns = coverage.Columns(), rows = coverage.Rows();
+    const int column0 = std::max(static_cast<int>(std::floor(left)) / block - 1, 0);
+    const int column1 = std::min(static_cast<int>(std::ceil(right)) / block + 1, columns - 1);
+    const int row0 = std::max(static_cast<int>(std::floor(top)) / block - 1, 0);
+    const int row1 = std::min(static_cast<int>(std::ceil(bottom)) / block + 1, rows - 1);
+    for (int row = row0; row <= row1; ++row) {
+        for (int column = column0; column <= column1; ++column) {
+            if (!coverage.filled[static_cast<size_t>(row) * columns + column]) continue;
+            // Smooth sampling reaches a texel beyond the block, and smoothed edges a pixel beyond.
+            const double u0 = column * block - 1, u1 = (column + 1) * block + 1;
+            const double v0 = row * block - 1, v1 = (row + 1) * block + 1;
+            double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+            for (const auto& [tu, tv] : {std::pair(u0, v0), std::pair(u1, v0), std::pair(u0, v1), std::pair(u1, v1)}) {
+                const auto [x, y] = place(tu, tv);
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+            if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
+                return areas.Add(bounds);
+            }
+            constexpr double far = 1e7;
+            const int px0 = static_cast<int>(std::floor(std::clamp(x0, -far, far))) - 1;
+            const int py0 = static_cast<int>(std::floor(std::clamp(y0, -far, far))) - 1;
+            const int px1 = static_cast<int>(std::ceil(std::clamp(x1, -far, far))) + 1;
+            const int py1 = static_cast<int>(std::ceil(std::clamp(y1, -far, far))) + 1;
+            areas.Add(Intersection(bounds, {px0, py0, px1 - px0, py1 - py0}));
+        }
+    }
+}
+
 }  // namespace
+
+FrameDamage::Coverage FrameDamage::Coverage::Of(const Platform::Picture& picture) {
+    Coverage coverage{picture.width, picture.height, {}};
+    coverage.filled.assign(static_cast<size_t>(coverage.Columns()) * coverage.Rows(), false);
+    if (!picture.pixels.empty()) coverage.Add(0, 0, picture);
+    return coverage;
+}
+
+void FrameDamage::Coverage::Add(int x, int y, const Platform::Picture& part) {
+    const Platform::Pixel clear{0, 0, 0, 0};
+    if (part.pixels.size() < static_cast<size_t>(part.width) * part.height) return;
+    for (int row = 0; row < part.height; ++row) {
+        const int texelRow = y + row;
+        if (texelRow < 0 || texelRow >= height) continue;
+        for (int column = 0; column < part.width; ++column) {
+            const int texelColumn = x + column;
+            if (texelColumn < 0 || texelColumn >= width) continue;
+            const size_t index = static_cast<size_t>(texelRow / Block) * Columns() + texelColumn / Block;
+            if (filled[index]) {
+                // The rest of the block's row in the part tells nothing more.
+                column = std::max(column, (texelColumn / Block + 1) * Block - 1 - x);
+                continue;
+            }
+            if (part.pixels[static_cast<size_t>(row) * part.width + column] != clear) filled[index] = true;
+        }
+    }
+}
 
 PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -183,7 +268,7 @@ PixelRect FrameDamage::Bounds(const DrawList& frame, size_t firstVertex, const P
 }
 
 std::vector<PixelRect> FrameDamage::Between(const DrawList& last, const DrawList& next,
-                                            const TextureChanges& changedTextures) {
+                                            const TextureChanges& changedTextures, const Coverages& coverages) {
     const PixelRect window{0, 0, next.width, next.height};
     if (last.width != next.width || last.height != next.height || last.background != next.background) {
         return {window};
@@ -191,10 +276,10 @@ std::vector<PixelRect> FrameDamage::Between(const DrawList& last, const DrawList
     const std::vector<Triangle> before = TrianglesOf(last, changedTextures), after = TrianglesOf(next, changedTextures);
     Areas areas(window);
     const auto lost = [&](size_t index) {
-        areas.Add(Bounds(last, before[index].firstVertex, last.batches[before[index].batch].clip));
+        AddTriangle(areas, last, before[index].firstVertex, last.batches[before[index].batch], coverages);
     };
     const auto gained = [&](size_t index) {
-        areas.Add(Bounds(next, after[index].firstVertex, next.batches[after[index].batch].clip));
+        AddTriangle(areas, next, after[index].firstVertex, next.batches[after[index].batch], coverages);
     };
 
     // Walks both frames in order, matching equal triangles. Where they part, the nearest point where they meet
