@@ -1,8 +1,10 @@
 #include "desktop/FrameDamage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace Desktop {
 namespace {
@@ -144,13 +146,108 @@ private:
     std::vector<PixelRect> areas;
 };
 
+/// A triangle or quad drawn the same in both frames that hides whatever is under it, where its texels are opaque.
+struct Occluder {
+    std::array<std::pair<double, double>, 4> corners;
+    int count;
+    /// From a place in the window to texel coordinates.
+    double ux, uy, u0, vx, vy, v0;
+    const FrameDamage::Coverage* coverage;
+    PixelRect clip;
+    /// Its triangle's place in the last frame and in the next.
+    size_t last, next;
+
+    bool Inside(double x, double y) const {
+        double turn = 0;
+        for (int corner = 0; corner < count; ++corner) {
+            const auto [ax, ay] = corners[corner];
+            const auto [bx, by] = corners[(corner + 1) % count];
+            const double cross = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+            if (cross == 0) continue;
+            if (turn == 0) turn = cross;
+            if ((cross > 0) != (turn > 0)) return false;
+        }
+        return true;
+    }
+
+    /// Whether every pixel of `rect` shows this and nothing under it.
+    bool Hides(const PixelRect& rect) const {
+        if (Intersection(rect, clip) != rect) return false;
+        const double x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
+        if (!Inside(x0, y0) || !Inside(x1, y0) || !Inside(x0, y1) || !Inside(x1, y1)) return false;
+        double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+        for (const auto& [x, y] : {std::pair(x0, y0), std::pair(x1, y0), std::pair(x0, y1), std::pair(x1, y1)}) {
+            const double u = ux * x + uy * y + u0, v = vx * x + vy * y + v0;
+            left = std::min(left, u), right = std::max(right, u), top = std::min(top, v), bottom = std::max(bottom, v);
+        }
+        // Smooth sampling reads a texel beyond.
+        left -= 1, top -= 1, right += 1, bottom += 1;
+        if (left < 0 || top < 0 || right > coverage->width || bottom > coverage->height) return false;
+        constexpr int block = FrameDamage::Coverage::Block;
+        const int columns = coverage->Columns();
+        for (int row = static_cast<int>(top) / block; row <= static_cast<int>(bottom) / block; ++row) {
+            for (int column = static_cast<int>(left) / block; column <= static_cast<int>(right) / block; ++column) {
+                if (row >= coverage->Rows() || column >= columns) return false;
+                if (!coverage->opaque[static_cast<size_t>(row) * columns + column]) return false;
+            }
+        }
+        return true;
+    }
+};
+
+/// The triangle of `frame` at `firstVertex` as an occluder, with the next one where the two make a quad.
+std::optional<Occluder> OccluderOf(const DrawList& frame, uint32_t firstVertex, uint32_t end,
+                                   const DrawList::Batch& batch, const FrameDamage::Coverages& coverages) {
+    const auto found = coverages.find(batch.texture);
+    if (found == coverages.end() || found->second.opaque.empty()) return {};
+    const Vertex* v = &frame.vertices[firstVertex];
+    for (int corner = 0; corner < 3; ++corner) {
+        if (v[corner].color.a != 255) return {};
+    }
+    const PixelRect bounds = FrameDamage::Bounds(frame, firstVertex, batch.clip);
+    // Small ones hide little, and each is asked of every damaged block.
+    if (IsEmpty(bounds) || bounds.width < 32 || bounds.height < 32) return {};
+    const FrameDamage::Coverage& coverage = found->second;
+    const double x1 = v[1].x - v[0].x, y1 = v[1].y - v[0].y, x2 = v[2].x - v[0].x, y2 = v[2].y - v[0].y;
+    const double determinant = x1 * y2 - x2 * y1;
+    if (std::abs(determinant) < 1e-6 || !std::isfinite(determinant)) return {};
+    const double du1 = (v[1].u - v[0].u) * coverage.width, du2 = (v[2].u - v[0].u) * coverage.width;
+    const double dv1 = (v[1].v - v[0].v) * coverage.height, dv2 = (v[2].v - v[0].v) * coverage.height;
+    Occluder occluder{};
+    occluder.ux = (du1 * y2 - du2 * y1) / determinant;
+    occluder.uy = (du2 * x1 - du1 * x2) / determinant;
+    occluder.u0 = v[0].u * coverage.width - occluder.ux * v[0].x - occluder.uy * v[0].y;
+    occluder.vx = (dv1 * y2 - dv2 * y1) / determinant;
+    occluder.vy = (dv2 * x1 - dv1 * x2) / determinant;
+    occluder.v0 = v[0].v * coverage.height - occluder.vx * v[0].x - occluder.vy * v[0].y;
+    occluder.coverage = &coverage;
+    occluder.clip = batch.clip;
+    occluder.corners = {std::pair(v[0].x, v[0].y), std::pair(v[1].x, v[1].y), std::pair(v[2].x, v[2].y)};
+    occluder.count = 3;
+    // A fan of four corners: the next triangle begins with this one's first and last.
+    if (firstVertex + 6 <= end && v[3] == v[0] && v[4] == v[2]) {
+        const Vertex& d = v[5];
+        const double u = occluder.ux * d.x + occluder.uy * d.y + occluder.u0;
+        const double w = occluder.vx * d.x + occluder.vy * d.y + occluder.v0;
+        const bool sameMapping =
+            std::abs(u - d.u * coverage.width) < 0.01 && std::abs(w - d.v * coverage.height) < 0.01;
+        const bool opaqueToo = d.color.a == 255;
+        if (sameMapping && opaqueToo) {
+            occluder.corners[3] = std::pair(d.x, d.y);
+            occluder.count = 4;
+        }
+    }
+    return occluder;
+}
+
 /// Adds what the triangle at `firstVertex` of `frame` can change: its bounds, or where its texture has blocks that
 /// are not clear, the parts of its bounds over them.
-void AddTriangle(Areas& areas, const DrawList& frame, uint32_t firstVertex, const DrawList::Batch& batch,
+template <typename Emit>
+void AddTriangle(const Emit& emit, const DrawList& frame, uint32_t firstVertex, const DrawList::Batch& batch,
                  const FrameDamage::Coverages& coverages) {
     const PixelRect bounds = FrameDamage::Bounds(frame, firstVertex, batch.clip);
     const auto found = coverages.find(batch.texture);
-    if (IsEmpty(bounds) || found == coverages.end()) return areas.Add(bounds);
+    if (IsEmpty(bounds) || found == coverages.end()) return emit(bounds);
     const FrameDamage::Coverage& coverage = found->second;
     const Vertex* corners = &frame.vertices[firstVertex];
     // Texel coordinates of the corners, and the place of a texel as a sum of them.
@@ -165,7 +262,7 @@ void AddTriangle(Areas& areas, const DrawList& frame, uint32_t firstVertex, cons
     const double top = std::min({v[0], v[1], v[2]}), bottom = std::max({v[0], v[1], v[2]});
     // Beyond its edges a texture's outer texels are drawn out, and a flat triangle maps no texel to one place.
     const bool within = left >= -0.5 && top >= -0.5 && right <= coverage.width + 0.5 && bottom <= coverage.height + 0.5;
-    if (!within || std::abs(determinant) < 1e-6 || !std::isfinite(determinant)) return areas.Add(bounds);
+    if (!within || std::abs(determinant) < 1e-6 || !std::isfinite(determinant)) return emit(bounds);
     const auto place = [&](double tu, double tv) {
         const double a = ((tu - u[0]) * dv2 - du2 * (tv - v[0])) / determinant;
         const double b = (du1 * (tv - v[0]) - (tu - u[0]) * dv1) / determinant;
@@ -190,14 +287,14 @@ void AddTriangle(Areas& areas, const DrawList& frame, uint32_t firstVertex, cons
                 x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
             if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
-                return areas.Add(bounds);
+                return emit(bounds);
             }
             constexpr double far = 1e7;
             const int px0 = static_cast<int>(std::floor(std::clamp(x0, -far, far))) - 1;
             const int py0 = static_cast<int>(std::floor(std::clamp(y0, -far, far))) - 1;
             const int px1 = static_cast<int>(std::ceil(std::clamp(x1, -far, far))) + 1;
             const int py1 = static_cast<int>(std::ceil(std::clamp(y1, -far, far))) + 1;
-            areas.Add(Intersection(bounds, {px0, py0, px1 - px0, py1 - py0}));
+            emit(Intersection(bounds, {px0, py0, px1 - px0, py1 - py0}));
         }
     }
 }
@@ -205,9 +302,18 @@ void AddTriangle(Areas& areas, const DrawList& frame, uint32_t firstVertex, cons
 }  // namespace
 
 FrameDamage::Coverage FrameDamage::Coverage::Of(const Platform::Picture& picture) {
-    Coverage coverage{picture.width, picture.height, {}};
+    Coverage coverage{picture.width, picture.height, {}, {}};
     coverage.filled.assign(static_cast<size_t>(coverage.Columns()) * coverage.Rows(), false);
-    if (!picture.pixels.empty()) coverage.Add(0, 0, picture);
+    if (picture.pixels.empty()) return coverage;
+    coverage.Add(0, 0, picture);
+    coverage.opaque.assign(coverage.filled.size(), true);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.pixels[static_cast<size_t>(y) * picture.width + x].a != 255) {
+                coverage.opaque[static_cast<size_t>(y / Block) * coverage.Columns() + x / Block] = false;
+            }
+        }
+    }
     return coverage;
 }
 
@@ -221,6 +327,7 @@ void FrameDamage::Coverage::Add(int x, int y, const Platform::Picture& part) {
             const int texelColumn = x + column;
             if (texelColumn < 0 || texelColumn >= width) continue;
             const size_t index = static_cast<size_t>(texelRow / Block) * Columns() + texelColumn / Block;
+            if (!opaque.empty()) opaque[index] = false;
             if (filled[index]) {
                 // The rest of the block's row in the part tells nothing more.
                 column = std::max(column, (texelColumn / Block + 1) * Block - 1 - x);
@@ -275,11 +382,19 @@ std::vector<PixelRect> FrameDamage::Between(const DrawList& last, const DrawList
     }
     const std::vector<Triangle> before = TrianglesOf(last, changedTextures), after = TrianglesOf(next, changedTextures);
     Areas areas(window);
-    const auto lost = [&](size_t index) {
-        AddTriangle(areas, last, before[index].firstVertex, last.batches[before[index].batch], coverages);
-    };
-    const auto gained = [&](size_t index) {
-        AddTriangle(areas, next, after[index].firstVertex, next.batches[after[index].batch], coverages);
+    std::vector<size_t> lostOnes, gainedOnes;
+    std::vector<Occluder> occluders;
+    const auto lost = [&](size_t index) { lostOnes.push_back(index); };
+    const auto gained = [&](size_t index) { gainedOnes.push_back(index); };
+    std::vector<uint32_t> batchEnds;
+    for (uint32_t end = 0; const DrawList::Batch& batch : next.batches) batchEnds.push_back(end += batch.vertexCount);
+    const auto matched = [&](size_t i, size_t j) {
+        const DrawList::Batch& batch = next.batches[after[j].batch];
+        const uint32_t end = batchEnds[after[j].batch];
+        if (std::optional<Occluder> occluder = OccluderOf(next, after[j].firstVertex, end, batch, coverages)) {
+            occluder->last = i, occluder->next = j;
+            occluders.push_back(*occluder);
+        }
     };
 
     // Walks both frames in order, matching equal triangles. Where they part, the nearest point where they meet
@@ -291,7 +406,7 @@ std::vector<PixelRect> FrameDamage::Between(const DrawList& last, const DrawList
     size_t i = 0, j = 0;
     while (i < before.size() && j < after.size()) {
         if (Same(last, before[i], next, after[j])) {
-            ++i, ++j;
+            matched(i++, j++);
             continue;
         }
         size_t skipBefore = 1, skipAfter = 1;
@@ -317,6 +432,19 @@ std::vector<PixelRect> FrameDamage::Between(const DrawList& last, const DrawList
     }
     for (; i < before.size(); ++i) lost(i);
     for (; j < after.size(); ++j) gained(j);
+    // What is drawn under an opaque part of a triangle that follows it in both frames never shows.
+    const auto add = [&](const DrawList& frame, const Triangle& triangle, size_t order, size_t Occluder::*place) {
+        const auto emit = [&](const PixelRect& rect) {
+            if (IsEmpty(rect)) return;
+            for (const Occluder& occluder : occluders) {
+                if (occluder.*place > order && occluder.Hides(rect)) return;
+            }
+            areas.Add(rect);
+        };
+        AddTriangle(emit, frame, triangle.firstVertex, frame.batches[triangle.batch], coverages);
+    };
+    for (const size_t index : lostOnes) add(last, before[index], index, &Occluder::last);
+    for (const size_t index : gainedOnes) add(next, after[index], index, &Occluder::next);
     return areas.Result();
 }
 

@@ -33,6 +33,9 @@ public:
         static constexpr int Block = 16;
         int width = 0, height = 0;
         std::vector<bool> filled;
+        /// Blocks all of whose texels are opaque: what is drawn under them does not show. A block written to since
+        /// the picture was made is not counted so.
+        std::vector<bool> opaque;
 
         static Coverage Of(const Platform::Picture& picture);
         /// Counts in the texels of `part`, written at `x`, `y`; a block once filled stays so.

@@ -121,6 +121,7 @@ Platform::TextureId SdlGraphics::CreateTexture(const Platform::Picture& picture)
     textures[++lastTexture] = texture;
     coverages[lastTexture] = FrameDamage::Coverage::Of({picture.width, picture.height, {}});
     UpdateTexture(lastTexture, 0, 0, picture);
+    coverages[lastTexture] = FrameDamage::Coverage::Of(picture);
     return lastTexture;
 }
 
