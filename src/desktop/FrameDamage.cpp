@@ -153,7 +153,7 @@ struct Occluder {
     /// From a place in the window to texel coordinates.
     double ux, uy, u0, vx, vy, v0;
     const FrameDamage::Coverage* coverage;
-    PixelRect clip;
+    PixelRect clip, bounds;
     /// Its triangle's place in the last frame and in the next.
     size_t last, next;
 
@@ -198,8 +198,6 @@ struct Occluder {
 /// The triangle of `frame` at `firstVertex` as an occluder, with the next one where the two make a quad.
 std::optional<Occluder> OccluderOf(const DrawList& frame, uint32_t firstVertex, uint32_t end,
                                    const DrawList::Batch& batch, const FrameDamage::Coverages& coverages) {
-    const auto found = coverages.find(batch.texture);
-    if (found == coverages.end() || found->second.opaque.empty()) return {};
     const Vertex* v = &frame.vertices[firstVertex];
     for (int corner = 0; corner < 3; ++corner) {
         if (v[corner].color.a != 255) return {};
@@ -207,6 +205,8 @@ std::optional<Occluder> OccluderOf(const DrawList& frame, uint32_t firstVertex, 
     const PixelRect bounds = FrameDamage::Bounds(frame, firstVertex, batch.clip);
     // Small ones hide little, and each is asked of every damaged block.
     if (IsEmpty(bounds) || bounds.width < 32 || bounds.height < 32) return {};
+    const auto found = coverages.find(batch.texture);
+    if (found == coverages.end() || found->second.opaque.empty()) return {};
     const FrameDamage::Coverage& coverage = found->second;
     const double x1 = v[1].x - v[0].x, y1 = v[1].y - v[0].y, x2 = v[2].x - v[0].x, y2 = v[2].y - v[0].y;
     const double determinant = x1 * y2 - x2 * y1;
@@ -222,6 +222,7 @@ std::optional<Occluder> OccluderOf(const DrawList& frame, uint32_t firstVertex, 
     occluder.v0 = v[0].v * coverage.height - occluder.vx * v[0].x - occluder.vy * v[0].y;
     occluder.coverage = &coverage;
     occluder.clip = batch.clip;
+    occluder.bounds = bounds;
     occluder.corners = {std::pair(v[0].x, v[0].y), std::pair(v[1].x, v[1].y), std::pair(v[2].x, v[2].y)};
     occluder.count = 3;
     // A fan of four corners: the next triangle begins with this one's first and last.
@@ -433,12 +434,16 @@ std::vector<PixelRect> FrameDamage::Between(const DrawList& last, const DrawList
     for (; i < before.size(); ++i) lost(i);
     for (; j < after.size(); ++j) gained(j);
     // What is drawn under an opaque part of a triangle that follows it in both frames never shows.
+    std::vector<const Occluder*> over;
     const auto add = [&](const DrawList& frame, const Triangle& triangle, size_t order, size_t Occluder::*place) {
+        const PixelRect bounds = Bounds(frame, triangle.firstVertex, frame.batches[triangle.batch].clip);
+        over.clear();
+        for (const Occluder& occluder : occluders) {
+            if (occluder.*place > order && !IsEmpty(Intersection(occluder.bounds, bounds))) over.push_back(&occluder);
+        }
         const auto emit = [&](const PixelRect& rect) {
             if (IsEmpty(rect)) return;
-            for (const Occluder& occluder : occluders) {
-                if (occluder.*place > order && occluder.Hides(rect)) return;
-            }
+            if (std::ranges::any_of(over, [&](const Occluder* occluder) { return occluder->Hides(rect); })) return;
             areas.Add(rect);
         };
         AddTriangle(emit, frame, triangle.firstVertex, frame.batches[triangle.batch], coverages);
