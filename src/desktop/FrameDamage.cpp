@@ -1,8 +1,10 @@
 #include "desktop/FrameDamage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace Desktop {
 namespace {
@@ -144,7 +146,198 @@ private:
     std::vector<PixelRect> areas;
 };
 
+/// A triangle or quad drawn the same in both frames that hides whatever is under it, where its texels are opaque.
+struct Occluder {
+    std::array<std::pair<double, double>, 4> corners;
+    int count;
+    /// From a place in the window to texel coordinates.
+    double ux, uy, u0, vx, vy, v0;
+    const FrameDamage::Coverage* coverage;
+    PixelRect clip, bounds;
+    /// Its triangle's place in the last frame and in the next.
+    size_t last, next;
+
+    bool Inside(double x, double y) const {
+        double turn = 0;
+        for (int corner = 0; corner < count; ++corner) {
+            const auto [ax, ay] = corners[corner];
+            const auto [bx, by] = corners[(corner + 1) % count];
+            const double cross = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+            if (cross == 0) continue;
+            if (turn == 0) turn = cross;
+            if ((cross > 0) != (turn > 0)) return false;
+        }
+        return true;
+    }
+
+    /// Whether every pixel of `rect` shows this and nothing under it.
+    bool Hides(const PixelRect& rect) const {
+        if (Intersection(rect, clip) != rect) return false;
+        const double x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
+        if (!Inside(x0, y0) || !Inside(x1, y0) || !Inside(x0, y1) || !Inside(x1, y1)) return false;
+        double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+        for (const auto& [x, y] : {std::pair(x0, y0), std::pair(x1, y0), std::pair(x0, y1), std::pair(x1, y1)}) {
+            const double u = ux * x + uy * y + u0, v = vx * x + vy * y + v0;
+            left = std::min(left, u), right = std::max(right, u), top = std::min(top, v), bottom = std::max(bottom, v);
+        }
+        // Smooth sampling reads a texel beyond.
+        left -= 1, top -= 1, right += 1, bottom += 1;
+        if (left < 0 || top < 0 || right > coverage->width || bottom > coverage->height) return false;
+        constexpr int block = FrameDamage::Coverage::Block;
+        const int columns = coverage->Columns();
+        for (int row = static_cast<int>(top) / block; row <= static_cast<int>(bottom) / block; ++row) {
+            for (int column = static_cast<int>(left) / block; column <= static_cast<int>(right) / block; ++column) {
+                if (row >= coverage->Rows() || column >= columns) return false;
+                if (!coverage->opaque[static_cast<size_t>(row) * columns + column]) return false;
+            }
+        }
+        return true;
+    }
+};
+
+/// The triangle of `frame` at `firstVertex` as an occluder, with the next one where the two make a quad.
+std::optional<Occluder> OccluderOf(const DrawList& frame, uint32_t firstVertex, uint32_t end,
+                                   const DrawList::Batch& batch, const FrameDamage::Coverages& coverages) {
+    const Vertex* v = &frame.vertices[firstVertex];
+    for (int corner = 0; corner < 3; ++corner) {
+        if (v[corner].color.a != 255) return {};
+    }
+    const PixelRect bounds = FrameDamage::Bounds(frame, firstVertex, batch.clip);
+    // Small ones hide little, and each is asked of every damaged block.
+    if (IsEmpty(bounds) || bounds.width < 32 || bounds.height < 32) return {};
+    const auto found = coverages.find(batch.texture);
+    if (found == coverages.end() || found->second.opaque.empty()) return {};
+    const FrameDamage::Coverage& coverage = found->second;
+    const double x1 = v[1].x - v[0].x, y1 = v[1].y - v[0].y, x2 = v[2].x - v[0].x, y2 = v[2].y - v[0].y;
+    const double determinant = x1 * y2 - x2 * y1;
+    if (std::abs(determinant) < 1e-6 || !std::isfinite(determinant)) return {};
+    const double du1 = (v[1].u - v[0].u) * coverage.width, du2 = (v[2].u - v[0].u) * coverage.width;
+    const double dv1 = (v[1].v - v[0].v) * coverage.height, dv2 = (v[2].v - v[0].v) * coverage.height;
+    Occluder occluder{};
+    occluder.ux = (du1 * y2 - du2 * y1) / determinant;
+    occluder.uy = (du2 * x1 - du1 * x2) / determinant;
+    occluder.u0 = v[0].u * coverage.width - occluder.ux * v[0].x - occluder.uy * v[0].y;
+    occluder.vx = (dv1 * y2 - dv2 * y1) / determinant;
+    occluder.vy = (dv2 * x1 - dv1 * x2) / determinant;
+    occluder.v0 = v[0].v * coverage.height - occluder.vx * v[0].x - occluder.vy * v[0].y;
+    occluder.coverage = &coverage;
+    occluder.clip = batch.clip;
+    occluder.bounds = bounds;
+    occluder.corners = {std::pair(v[0].x, v[0].y), std::pair(v[1].x, v[1].y), std::pair(v[2].x, v[2].y)};
+    occluder.count = 3;
+    // A fan of four corners: the next triangle begins with this one's first and last.
+    if (firstVertex + 6 <= end && v[3] == v[0] && v[4] == v[2]) {
+        const Vertex& d = v[5];
+        const double u = occluder.ux * d.x + occluder.uy * d.y + occluder.u0;
+        const double w = occluder.vx * d.x + occluder.vy * d.y + occluder.v0;
+        const bool sameMapping =
+            std::abs(u - d.u * coverage.width) < 0.01 && std::abs(w - d.v * coverage.height) < 0.01;
+        const bool opaqueToo = d.color.a == 255;
+        if (sameMapping && opaqueToo) {
+            occluder.corners[3] = std::pair(d.x, d.y);
+            occluder.count = 4;
+        }
+    }
+    return occluder;
+}
+
+/// Adds what the triangle at `firstVertex` of `frame` can change: its bounds, or where its texture has blocks that
+/// are not clear, the parts of its bounds over them.
+template <typename Emit>
+void AddTriangle(const Emit& emit, const DrawList& frame, uint32_t firstVertex, const DrawList::Batch& batch,
+                 const FrameDamage::Coverages& coverages) {
+    const PixelRect bounds = FrameDamage::Bounds(frame, firstVertex, batch.clip);
+    const auto found = coverages.find(batch.texture);
+    if (IsEmpty(bounds) || found == coverages.end()) return emit(bounds);
+    const FrameDamage::Coverage& coverage = found->second;
+    const Vertex* corners = &frame.vertices[firstVertex];
+    // Texel coordinates of the corners, and the place of a texel as a sum of them.
+    double u[3], v[3];
+    for (int corner = 0; corner < 3; ++corner) {
+        u[corner] = double{corners[corner].u} * coverage.width;
+        v[corner] = double{corners[corner].v} * coverage.height;
+    }
+    const double du1 = u[1] - u[0], dv1 = v[1] - v[0], du2 = u[2] - u[0], dv2 = v[2] - v[0];
+    const double determinant = du1 * dv2 - du2 * dv1;
+    const double left = std::min({u[0], u[1], u[2]}), right = std::max({u[0], u[1], u[2]});
+    const double top = std::min({v[0], v[1], v[2]}), bottom = std::max({v[0], v[1], v[2]});
+    // Beyond its edges a texture's outer texels are drawn out, and a flat triangle maps no texel to one place.
+    const bool within = left >= -0.5 && top >= -0.5 && right <= coverage.width + 0.5 && bottom <= coverage.height + 0.5;
+    if (!within || std::abs(determinant) < 1e-6 || !std::isfinite(determinant)) return emit(bounds);
+    const auto place = [&](double tu, double tv) {
+        const double a = ((tu - u[0]) * dv2 - du2 * (tv - v[0])) / determinant;
+        const double b = (du1 * (tv - v[0]) - (tu - u[0]) * dv1) / determinant;
+        return std::pair(corners[0].x + a * (corners[1].x - corners[0].x) + b * (corners[2].x - corners[0].x),
+                         corners[0].y + a * (corners[1].y - corners[0].y) + b * (corners[2].y - corners[0].y));
+    };
+    constexpr int block = FrameDamage::Coverage::Block;
+    const int columns = coverage.Columns(), rows = coverage.Rows();
+    const int column0 = std::max(static_cast<int>(std::floor(left)) / block - 1, 0);
+    const int column1 = std::min(static_cast<int>(std::ceil(right)) / block + 1, columns - 1);
+    const int row0 = std::max(static_cast<int>(std::floor(top)) / block - 1, 0);
+    const int row1 = std::min(static_cast<int>(std::ceil(bottom)) / block + 1, rows - 1);
+    for (int row = row0; row <= row1; ++row) {
+        for (int column = column0; column <= column1; ++column) {
+            if (!coverage.filled[static_cast<size_t>(row) * columns + column]) continue;
+            // Smooth sampling reaches a texel beyond the block, and smoothed edges a pixel beyond.
+            const double u0 = column * block - 1, u1 = (column + 1) * block + 1;
+            const double v0 = row * block - 1, v1 = (row + 1) * block + 1;
+            double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+            for (const auto& [tu, tv] : {std::pair(u0, v0), std::pair(u1, v0), std::pair(u0, v1), std::pair(u1, v1)}) {
+                const auto [x, y] = place(tu, tv);
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+            if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
+                return emit(bounds);
+            }
+            constexpr double far = 1e7;
+            const int px0 = static_cast<int>(std::floor(std::clamp(x0, -far, far))) - 1;
+            const int py0 = static_cast<int>(std::floor(std::clamp(y0, -far, far))) - 1;
+            const int px1 = static_cast<int>(std::ceil(std::clamp(x1, -far, far))) + 1;
+            const int py1 = static_cast<int>(std::ceil(std::clamp(y1, -far, far))) + 1;
+            emit(Intersection(bounds, {px0, py0, px1 - px0, py1 - py0}));
+        }
+    }
+}
+
 }  // namespace
+
+FrameDamage::Coverage FrameDamage::Coverage::Of(const Platform::Picture& picture) {
+    Coverage coverage{picture.width, picture.height, {}, {}};
+    coverage.filled.assign(static_cast<size_t>(coverage.Columns()) * coverage.Rows(), false);
+    if (picture.pixels.empty()) return coverage;
+    coverage.Add(0, 0, picture);
+    coverage.opaque.assign(coverage.filled.size(), true);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.pixels[static_cast<size_t>(y) * picture.width + x].a != 255) {
+                coverage.opaque[static_cast<size_t>(y / Block) * coverage.Columns() + x / Block] = false;
+            }
+        }
+    }
+    return coverage;
+}
+
+void FrameDamage::Coverage::Add(int x, int y, const Platform::Picture& part) {
+    const Platform::Pixel clear{0, 0, 0, 0};
+    if (part.pixels.size() < static_cast<size_t>(part.width) * part.height) return;
+    for (int row = 0; row < part.height; ++row) {
+        const int texelRow = y + row;
+        if (texelRow < 0 || texelRow >= height) continue;
+        for (int column = 0; column < part.width; ++column) {
+            const int texelColumn = x + column;
+            if (texelColumn < 0 || texelColumn >= width) continue;
+            const size_t index = static_cast<size_t>(texelRow / Block) * Columns() + texelColumn / Block;
+            if (!opaque.empty()) opaque[index] = false;
+            if (filled[index]) {
+                // The rest of the block's row in the part tells nothing more.
+                column = std::max(column, (texelColumn / Block + 1) * Block - 1 - x);
+                continue;
+            }
+            if (part.pixels[static_cast<size_t>(row) * part.width + column] != clear) filled[index] = true;
+        }
+    }
+}
 
 PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -183,18 +376,26 @@ PixelRect FrameDamage::Bounds(const DrawList& frame, size_t firstVertex, const P
 }
 
 std::vector<PixelRect> FrameDamage::Between(const DrawList& last, const DrawList& next,
-                                            const TextureChanges& changedTextures) {
+                                            const TextureChanges& changedTextures, const Coverages& coverages) {
     const PixelRect window{0, 0, next.width, next.height};
     if (last.width != next.width || last.height != next.height || last.background != next.background) {
         return {window};
     }
     const std::vector<Triangle> before = TrianglesOf(last, changedTextures), after = TrianglesOf(next, changedTextures);
     Areas areas(window);
-    const auto lost = [&](size_t index) {
-        areas.Add(Bounds(last, before[index].firstVertex, last.batches[before[index].batch].clip));
-    };
-    const auto gained = [&](size_t index) {
-        areas.Add(Bounds(next, after[index].firstVertex, next.batches[after[index].batch].clip));
+    std::vector<size_t> lostOnes, gainedOnes;
+    std::vector<Occluder> occluders;
+    const auto lost = [&](size_t index) { lostOnes.push_back(index); };
+    const auto gained = [&](size_t index) { gainedOnes.push_back(index); };
+    std::vector<uint32_t> batchEnds;
+    for (uint32_t end = 0; const DrawList::Batch& batch : next.batches) batchEnds.push_back(end += batch.vertexCount);
+    const auto matched = [&](size_t i, size_t j) {
+        const DrawList::Batch& batch = next.batches[after[j].batch];
+        const uint32_t end = batchEnds[after[j].batch];
+        if (std::optional<Occluder> occluder = OccluderOf(next, after[j].firstVertex, end, batch, coverages)) {
+            occluder->last = i, occluder->next = j;
+            occluders.push_back(*occluder);
+        }
     };
 
     // Walks both frames in order, matching equal triangles. Where they part, the nearest point where they meet
@@ -206,7 +407,7 @@ std::vector<PixelRect> FrameDamage::Between(const DrawList& last, const DrawList
     size_t i = 0, j = 0;
     while (i < before.size() && j < after.size()) {
         if (Same(last, before[i], next, after[j])) {
-            ++i, ++j;
+            matched(i++, j++);
             continue;
         }
         size_t skipBefore = 1, skipAfter = 1;
@@ -232,6 +433,23 @@ std::vector<PixelRect> FrameDamage::Between(const DrawList& last, const DrawList
     }
     for (; i < before.size(); ++i) lost(i);
     for (; j < after.size(); ++j) gained(j);
+    // What is drawn under an opaque part of a triangle that follows it in both frames never shows.
+    std::vector<const Occluder*> over;
+    const auto add = [&](const DrawList& frame, const Triangle& triangle, size_t order, size_t Occluder::*place) {
+        const PixelRect bounds = Bounds(frame, triangle.firstVertex, frame.batches[triangle.batch].clip);
+        over.clear();
+        for (const Occluder& occluder : occluders) {
+            if (occluder.*place > order && !IsEmpty(Intersection(occluder.bounds, bounds))) over.push_back(&occluder);
+        }
+        const auto emit = [&](const PixelRect& rect) {
+            if (IsEmpty(rect)) return;
+            if (std::ranges::any_of(over, [&](const Occluder* occluder) { return occluder->Hides(rect); })) return;
+            areas.Add(rect);
+        };
+        AddTriangle(emit, frame, triangle.firstVertex, frame.batches[triangle.batch], coverages);
+    };
+    for (const size_t index : lostOnes) add(last, before[index], index, &Occluder::last);
+    for (const size_t index : gainedOnes) add(next, after[index], index, &Occluder::next);
     return areas.Result();
 }
 

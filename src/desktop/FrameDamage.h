@@ -15,7 +15,7 @@ namespace Desktop {
 class FrameDamage {
 public:
     /// More areas than this are merged, as each costs a pass over the frame.
-    static constexpr size_t MostAreas = 6;
+    static constexpr size_t MostAreas = 16;
     /// Damage over this share of the window is drawn as the whole window.
     static constexpr double WholeShare = 0.6;
 
@@ -27,6 +27,24 @@ public:
     };
     using TextureChanges = std::unordered_map<Platform::TextureId, TextureChange>;
 
+    /// Which blocks of a texture have held a texel that is not clear. A clear texel adds nothing to what is under
+    /// it, so a triangle that appears, goes or changes its colour changes only the pixels over the other blocks.
+    struct Coverage {
+        static constexpr int Block = 16;
+        int width = 0, height = 0;
+        std::vector<bool> filled;
+        /// Blocks all of whose texels are opaque: what is drawn under them does not show. A block written to since
+        /// the picture was made is not counted so.
+        std::vector<bool> opaque;
+
+        static Coverage Of(const Platform::Picture& picture);
+        /// Counts in the texels of `part`, written at `x`, `y`; a block once filled stays so.
+        void Add(int x, int y, const Platform::Picture& part);
+        int Columns() const { return (width + Block - 1) / Block; }
+        int Rows() const { return (height + Block - 1) / Block; }
+    };
+    using Coverages = std::unordered_map<Platform::TextureId, Coverage>;
+
     /// What a triangle of `frame` can touch: its bounds rounded outward and widened by a pixel for smoothed edges,
     /// within its clip and the window. Empty if it touches nothing.
     static Platform::PixelRect Bounds(const Platform::DrawList& frame, size_t firstVertex,
@@ -35,7 +53,8 @@ public:
     /// The areas of `next` to draw again after `last`, at most MostAreas, none if nothing differs; the whole
     /// window when the two differ in size or background, or when most of it changed.
     static std::vector<Platform::PixelRect> Between(const Platform::DrawList& last, const Platform::DrawList& next,
-                                                    const TextureChanges& changedTextures);
+                                                    const TextureChanges& changedTextures,
+                                                    const Coverages& coverages = {});
 };
 
 Platform::PixelRect Intersection(const Platform::PixelRect& a, const Platform::PixelRect& b);

@@ -119,7 +119,9 @@ Platform::TextureId SdlGraphics::CreateTexture(const Platform::Picture& picture)
     }
     SDL_SetTextureBlendMode(texture, AsMode(blend));
     textures[++lastTexture] = texture;
+    coverages[lastTexture] = FrameDamage::Coverage::Of({picture.width, picture.height, {}});
     UpdateTexture(lastTexture, 0, 0, picture);
+    coverages[lastTexture] = FrameDamage::Coverage::Of(picture);
     return lastTexture;
 }
 
@@ -128,6 +130,7 @@ void SdlGraphics::UpdateTexture(Platform::TextureId texture, int x, int y, const
     const auto found = textures.find(texture);
     if (found == textures.end()) return;
     SDL_UpdateTexture(found->second, &area, part.pixels.data(), Pitch(part.width));
+    coverages[texture].Add(x, y, part);
     Changed(texture, {x, y, part.width, part.height});
 }
 
@@ -135,6 +138,8 @@ void SdlGraphics::DestroyTexture(Platform::TextureId texture) {
     if (auto entry = textures.extract(texture)) {
         SDL_DestroyTexture(entry.mapped());
         Changed(texture, {});
+        // The last frame shown may still draw it, and what it drew there goes.
+        gone.push_back(texture);
     }
 }
 
@@ -252,8 +257,10 @@ bool SdlGraphics::Show(const Platform::DrawList& frame, bool whole) {
     const bool pixelsKept = !screen || pixels == screenPixels;
     screenPixels = pixels;
     whole = !HoldsPictureOf(frame) || !pixelsKept || whole || DrawWhole;
-    drawn = whole ? std::vector{window} : FrameDamage::Between(shown, frame, changedTextures);
+    drawn = whole ? std::vector{window} : FrameDamage::Between(shown, frame, changedTextures, coverages);
     changedTextures.clear();
+    for (const Platform::TextureId texture : gone) coverages.erase(texture);
+    gone.clear();
     shown = frame;
     if (drawn.empty()) return false;
 

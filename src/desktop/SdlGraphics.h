@@ -71,6 +71,9 @@ private:
     /// The frame last shown, that the canvas holds.
     Platform::DrawList shown;
     FrameDamage::TextureChanges changedTextures;
+    FrameDamage::Coverages coverages;
+    /// Textures destroyed since the last frame was shown.
+    std::vector<Platform::TextureId> gone;
     std::vector<Platform::PixelRect> drawn;
 };
 

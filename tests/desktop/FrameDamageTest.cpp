@@ -58,6 +58,50 @@ TEST(FrameDamage, CoversWhatAppearedMovedChangedOrWent) {
     }
 }
 
+TEST(FrameDamage, AChangeOfColourDamagesOnlyWhereItsTextureIsNotClear) {
+    const DrawList one = Squares({{0, 0}, {40, 40}});
+    DrawList dimmed = one;
+    for (size_t vertex = 0; vertex < 6; ++vertex) dimmed.vertices[vertex].color = {128, 128, 128, 128};
+    // The square shows texels 0 to 32 of 64 across, blocks of 16 each way.
+    const auto coverage = [](std::vector<std::pair<int, int>> lit) {
+        Platform::Picture picture{64, 64, std::vector<Platform::Pixel>(64 * 64, Platform::Pixel{0, 0, 0, 0})};
+        for (const auto& [x, y] : lit) picture.pixels[static_cast<size_t>(y) * 64 + x] = {9, 9, 9, 9};
+        return FrameDamage::Coverages{{7, FrameDamage::Coverage::Of(picture)}};
+    };
+    const PixelRect square{0, 0, 11, 11};
+    EXPECT_THAT(FrameDamage::Between(one, dimmed, {}), ElementsAreArray({square}));
+    EXPECT_THAT(FrameDamage::Between(one, dimmed, {}, coverage({})), ElementsAreArray(std::vector<PixelRect>{}));
+    EXPECT_THAT(FrameDamage::Between(one, dimmed, {}, coverage({{60, 60}})),
+                ElementsAreArray(std::vector<PixelRect>{}));
+    // A lit texel in the lower right block: that quarter of the square, a texel and a pixel wider.
+    EXPECT_THAT(FrameDamage::Between(one, dimmed, {}, coverage({{20, 20}})), ElementsAreArray({PixelRect{3, 3, 8, 8}}));
+}
+
+TEST(FrameDamage, WhatChangesUnderAnOpaquePictureDrawnOverItIsNoDamage) {
+    // A small square under a large one, both showing texels 0 to 32 of 64 across.
+    DrawList under = Squares({{10, 10}});
+    // As a picture is drawn: a fan about its first corner.
+    const Platform::Pixel white{255, 255, 255, 255};
+    const Platform::Vertex a{0, 0, white, 0, 0}, b{40, 0, white, 0.5f, 0}, c{40, 40, white, 0.5f, 0.5f},
+        d{0, 40, white, 0, 0.5f};
+    const DrawList over{.width = 100, .height = 100, .background = {}, .vertices = {a, b, c, a, c, d}, .batches = {}};
+    const auto frame = [&](Platform::Pixel color) {
+        DrawList frame = under;
+        for (Platform::Vertex& vertex : frame.vertices) vertex.color = color;
+        frame.vertices.insert(frame.vertices.end(), over.vertices.begin(), over.vertices.end());
+        frame.batches[0].vertexCount = static_cast<int>(frame.vertices.size());
+        return frame;
+    };
+    const auto coverage = [](uint8_t alpha) {
+        Platform::Picture picture{64, 64,
+                                  std::vector<Platform::Pixel>(64 * 64, Platform::Pixel{alpha, alpha, alpha, alpha})};
+        return FrameDamage::Coverages{{7, FrameDamage::Coverage::Of(picture)}};
+    };
+    const DrawList bright = frame({255, 255, 255, 255}), dim = frame({90, 90, 90, 90});
+    EXPECT_THAT(FrameDamage::Between(bright, dim, {}, coverage(255)), ElementsAreArray(std::vector<PixelRect>{}));
+    EXPECT_THAT(FrameDamage::Between(bright, dim, {}, coverage(200)), ElementsAreArray({PixelRect{9, 9, 12, 12}}));
+}
+
 TEST(FrameDamage, KeepsToAFewAreas) {
     std::vector<std::pair<float, float>> before, after;
     for (int square = 0; square < 40; ++square) {
