@@ -22,6 +22,19 @@ struct Triangle {
     bool stale;
 };
 
+/// The least and the most of a triangle's corners in two of their coordinates: left, right, top, bottom.
+template <float Vertex::*X, float Vertex::*Y>
+std::array<float, 4> Extent(const Vertex* corners) {
+    std::array<float, 4> extent{corners[0].*X, corners[0].*X, corners[0].*Y, corners[0].*Y};
+    for (int corner = 1; corner < 3; ++corner) {
+        extent[0] = std::min(extent[0], corners[corner].*X);
+        extent[1] = std::max(extent[1], corners[corner].*X);
+        extent[2] = std::min(extent[2], corners[corner].*Y);
+        extent[3] = std::max(extent[3], corners[corner].*Y);
+    }
+    return extent;
+}
+
 uint64_t Mix(uint64_t digest, uint64_t word) {
     digest ^= word + 0x9e3779b97f4a7c15 + (digest << 6) + (digest >> 2);
     return digest;
@@ -40,13 +53,7 @@ uint64_t DigestOf(const DrawList::Batch& batch, const Vertex* vertices) {
 
 bool TouchesChange(const Vertex* vertices, const FrameDamage::TextureChange& change) {
     if (change.areas.empty()) return true;
-    float left = vertices[0].u, right = left, top = vertices[0].v, bottom = top;
-    for (int corner = 1; corner < 3; ++corner) {
-        left = std::min(left, vertices[corner].u);
-        right = std::max(right, vertices[corner].u);
-        top = std::min(top, vertices[corner].v);
-        bottom = std::max(bottom, vertices[corner].v);
-    }
+    const auto [left, right, top, bottom] = Extent<&Vertex::u, &Vertex::v>(vertices);
     // Smooth sampling reads a texel beyond the edge.
     const int x0 = static_cast<int>(std::floor(left * static_cast<float>(change.width))) - 1;
     const int y0 = static_cast<int>(std::floor(top * static_cast<float>(change.height))) - 1;
@@ -355,13 +362,7 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 
 PixelRect FrameDamage::Bounds(const DrawList& frame, size_t firstVertex, const PixelRect& clip) {
     const Vertex* corners = &frame.vertices[firstVertex];
-    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
-    for (int corner = 1; corner < 3; ++corner) {
-        left = std::min(left, corners[corner].x);
-        right = std::max(right, corners[corner].x);
-        top = std::min(top, corners[corner].y);
-        bottom = std::max(bottom, corners[corner].y);
-    }
+    const auto [left, right, top, bottom] = Extent<&Vertex::x, &Vertex::y>(corners);
     if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) {
         return Intersection(clip, {0, 0, frame.width, frame.height});
     }

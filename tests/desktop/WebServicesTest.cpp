@@ -24,6 +24,20 @@ protected:
     Testing::ScopedVariable noProxy{"no_proxy", "*"};
     LoopbackServer server;
     Desktop::CurlWeb web;
+
+    using Answer = std::pair<Origin, std::string>;
+    std::vector<Answer> answers;
+
+    void Listen(Platform::CloudServices& cloud) {
+        cloud.AddFetchListener([this](Origin origin, const std::string& text) { answers.emplace_back(origin, text); });
+    }
+    /// Asks for the configuration and waits for the answer.
+    Answer Fetch(Platform::CloudServices& cloud) {
+        const size_t before = answers.size();
+        cloud.FetchConfig("{}", "{}");
+        EXPECT_TRUE(Eventually([&] { return web.Poll(), cloud.Poll(), answers.size() > before; }));
+        return answers.back();
+    }
 };
 
 TEST_F(WebServices, ConnectivityProbesOneAtATimeAndRefreshesAtMostOnceASecond) {
@@ -78,38 +92,31 @@ TEST_F(WebServices, ConnectivityProbesOneAtATimeAndRefreshesAtMostOnceASecond) {
 TEST_F(WebServices, RemoteConfigurationFallsBackToTheLastGoodAnswer) {
     Testing::TemporaryFolder folder;
     const std::filesystem::path cache = folder.Path() / "cache" / "remote-config.json";
-    std::vector<std::pair<Origin, std::string>> answers;
-    const auto fetch = [&](Platform::CloudServices& cloud) {
-        const size_t before = answers.size();
-        cloud.FetchConfig("{}", "{}");
-        EXPECT_TRUE(Eventually([&] { return web.Poll(), cloud.Poll(), answers.size() > before; }));
-        return answers.back();
-    };
     const std::pair<Origin, std::string> none{Origin::Default, "{}"};
     const std::pair<Origin, std::string> remote{Origin::Remote, R"({"shop.sale":2})"};
     const std::pair<Origin, std::string> cached{Origin::Cached, R"({"shop.sale":2})"};
 
     for (const auto& file : {cache, std::filesystem::path()}) {
         Desktop::WebCloudServices cloud(web, server.Url("/config"), file);
-        cloud.AddFetchListener([&](Origin origin, const std::string& text) { answers.emplace_back(origin, text); });
+        Listen(cloud);
         server.Answer("/config", "[1, 2]");
-        EXPECT_EQ(fetch(cloud), none);
+        EXPECT_EQ(Fetch(cloud), none);
         server.Answer("/config", R"({"shop.sale": 2})");
-        EXPECT_EQ(fetch(cloud), remote);
+        EXPECT_EQ(Fetch(cloud), remote);
         for (const char* bad : {"<html>sign in</html>", "{\"shop.sale\": "}) {
             server.Answer("/config", bad);
-            EXPECT_EQ(fetch(cloud), cached) << bad;
+            EXPECT_EQ(Fetch(cloud), cached) << bad;
         }
     }
     EXPECT_EQ(Testing::ReadFile(cache), R"({"shop.sale":2})");
 
     // A later run finds the cache; a damaged one is no answer.
     Desktop::WebCloudServices later(web, server.Url("/down"), cache);
-    later.AddFetchListener([&](Origin origin, const std::string& text) { answers.emplace_back(origin, text); });
-    EXPECT_EQ(fetch(later), cached);
+    Listen(later);
+    EXPECT_EQ(Fetch(later), cached);
     Testing::WriteFile(cache, "{\"shop");
     Testing::LogCapture log;
-    EXPECT_EQ(fetch(later), none);
+    EXPECT_EQ(Fetch(later), none);
     EXPECT_TRUE(log.Contains("is damaged"));
 }
 
@@ -125,29 +132,22 @@ std::string Nested(int depth, std::string_view open = "{\"a\":", std::string_vie
 TEST_F(WebServices, AHostileConfigurationIsRefusedInOneShortLineAndNeverCached) {
     Testing::TemporaryFolder folder;
     const std::filesystem::path cache = folder.Path() / "remote-config.json";
-    std::vector<std::pair<Origin, std::string>> answers;
-    const auto fetch = [&](Platform::CloudServices& cloud) {
-        const size_t before = answers.size();
-        cloud.FetchConfig("{}", "{}");
-        EXPECT_TRUE(Eventually([&] { return web.Poll(), cloud.Poll(), answers.size() > before; }));
-        return answers.back();
-    };
     const std::pair<Origin, std::string> cached{Origin::Cached, R"({"shop.sale":2})"};
     const std::pair<Origin, std::string> none{Origin::Default, "{}"};
     const std::string deep = Nested(60'000);
 
     {
         Desktop::WebCloudServices cloud(web, server.Url("/config"), cache);
-        cloud.AddFetchListener([&](Origin origin, const std::string& text) { answers.emplace_back(origin, text); });
+        Listen(cloud);
         for (const std::string& hostile : {deep, Nested(100'000, "[", "]"), "{\"shop.sale\": " + Nested(80'000) + "}",
                                            std::string("{\"timestamp\": NaN}"), std::string(300'000, '{')}) {
             server.Answer("/config", R"({"shop.sale": 2})");
-            fetch(cloud);
+            Fetch(cloud);
             server.Answer("/config", hostile);
             Testing::LogCapture log;
             // Told once, however often it comes.
-            EXPECT_EQ(fetch(cloud), cached) << hostile.substr(0, 40);
-            EXPECT_EQ(fetch(cloud), cached) << hostile.substr(0, 40);
+            EXPECT_EQ(Fetch(cloud), cached) << hostile.substr(0, 40);
+            EXPECT_EQ(Fetch(cloud), cached) << hostile.substr(0, 40);
             EXPECT_EQ(log.Count(Testing::LogCapture::Level::Warning), 1) << hostile.substr(0, 40);
             EXPECT_LT(log.LongestLine(), 300u) << hostile.substr(0, 40);
         }
@@ -157,9 +157,9 @@ TEST_F(WebServices, AHostileConfigurationIsRefusedInOneShortLineAndNeverCached) 
     // A hostile cache, left from an earlier run, is no answer either, and says so on the same line.
     Testing::WriteFile(cache, deep);
     Desktop::WebCloudServices later(web, server.Url("/down"), cache);
-    later.AddFetchListener([&](Origin origin, const std::string& text) { answers.emplace_back(origin, text); });
+    Listen(later);
     Testing::LogCapture log;
-    EXPECT_EQ(fetch(later), none);
+    EXPECT_EQ(Fetch(later), none);
     EXPECT_EQ(log.Count(Testing::LogCapture::Level::Warning), 1);
     EXPECT_TRUE(log.Contains("nests deeper"));
     EXPECT_LT(log.LongestLine(), 300u);

@@ -74,40 +74,26 @@ bool VirtualScreen::HasPicture(unsigned long window) {
 }
 
 void VirtualScreen::Click(unsigned long window, int x, int y) {
+    // Motion and buttons share the fields that say where and to whom.
+    const auto aimed = [&](auto& event, int type) {
+        event.type = type;
+        event.send_event = True;
+        event.display = display;
+        event.window = window;
+        event.root = DefaultRootWindow(display);
+        event.time = CurrentTime;
+        event.x = event.x_root = x;
+        event.y = event.y_root = y;
+        event.same_screen = True;
+    };
     XEvent event{};
-    event.xmotion = {.type = MotionNotify,
-                     .serial = 0,
-                     .send_event = True,
-                     .display = display,
-                     .window = window,
-                     .root = DefaultRootWindow(display),
-                     .subwindow = 0,
-                     .time = CurrentTime,
-                     .x = x,
-                     .y = y,
-                     .x_root = x,
-                     .y_root = y,
-                     .state = 0,
-                     .is_hint = 0,
-                     .same_screen = True};
+    aimed(event.xmotion, MotionNotify);
     XSendEvent(display, window, True, PointerMotionMask, &event);
     for (const int type : {ButtonPress, ButtonRelease}) {
         event = {};
-        event.xbutton = {.type = type,
-                         .serial = 0,
-                         .send_event = True,
-                         .display = display,
-                         .window = window,
-                         .root = DefaultRootWindow(display),
-                         .subwindow = 0,
-                         .time = CurrentTime,
-                         .x = x,
-                         .y = y,
-                         .x_root = x,
-                         .y_root = y,
-                         .state = type == ButtonRelease ? Button1Mask : 0u,
-                         .button = Button1,
-                         .same_screen = True};
+        aimed(event.xbutton, type);
+        event.xbutton.state = type == ButtonRelease ? Button1Mask : 0u;
+        event.xbutton.button = Button1;
         XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
         XSync(display, False);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
