@@ -28,6 +28,8 @@ namespace {
 using Desktop::SdlWindow;
 using Clock = std::chrono::steady_clock;
 
+constexpr SdlWindow::Size WindowSize{1280, 720};
+
 uint64_t SystemSeed() {
     std::random_device entropy;
     return uint64_t{entropy()} << 32 | entropy();
@@ -57,8 +59,13 @@ bool HandleEvents(SdlWindow& window, Engine::App& app) {
     return exposed;
 }
 
-void Play(SdlWindow& window, Engine::App& app) {
-    for (Clock::time_point previous = Clock::now(); !app.QuitRequested();) {
+void Play(Desktop::SdlGraphics& graphics, Engine::App& app) {
+    Clock::time_point previous = Clock::now();
+    // The first frame is made while the window is still opening, so that its pictures are ready as soon as it is.
+    app.Frame(0);
+    app.Draw();
+    SdlWindow& window = graphics.Window();
+    while (!app.QuitRequested()) {
         if (app.IsPaused()) {
             window.Wait();
             previous = Clock::now();
@@ -103,13 +110,16 @@ int main(int argumentCount, char** arguments) try {
     const Arguments options = Read(std::span(arguments, argumentCount).subspan(1));
 
     const std::filesystem::path resources = Desktop::Folders::Resources();
+    // SDL starts its parts one at a time: the sound before the window begins to open beside the rest of the start.
+    Desktop::SdlAudio audio;
+    Desktop::SdlGraphics graphics([&resources] {
+        auto window = std::make_unique<SdlWindow>(SdlWindow::Kind::Visible, WindowSize);
+        window->SetIcon((resources / "art/icons/app@1x.png").c_str());
+        return window;
+    });
     Desktop::SqliteStore save(Desktop::Folders::Data() / "save.db");
     Desktop::SqliteStore preferences(Desktop::Folders::Data() / "preferences.db");
-    SdlWindow window(SdlWindow::Kind::Visible, {1280, 720});
-    window.SetIcon((resources / "art/icons/app@1x.png").c_str());
-    Desktop::SdlGraphics graphics(window);
     Desktop::FreeTypeFonts fonts;
-    Desktop::SdlAudio audio;
     Desktop::SystemClock clock;
     Desktop::SdlDevice device;
     Desktop::CurlWeb web;
@@ -127,7 +137,7 @@ int main(int argumentCount, char** arguments) try {
     Engine::App app(
         {graphics, fonts, audio, clock, device, web, save, preferences, *outside.connectivity, *outside.time,
          *outside.cloud, products, tracking, *outside.notifications, settings, resources, Desktop::Folders::Cache()},
-        chance, SizeOf(window));
+        chance, {static_cast<float>(WindowSize.width), static_cast<float>(WindowSize.height)});
     Desktop::ZenityFilePicker picker;
     if (options.demo) {
         Scenes::BootDemo(app);
@@ -137,7 +147,7 @@ int main(int argumentCount, char** arguments) try {
         if (options.marketing) Scenes::AddMarketingTools(app, picker);
         app.Launch(Scenes::FirstScene);
     }
-    Play(window, app);
+    Play(graphics, app);
     return 0;
 } catch (const Platform::StartupError& error) {
     Platform::Log::Error("{}", error.what());
