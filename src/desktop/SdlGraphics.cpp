@@ -121,16 +121,16 @@ std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem:
     static const bool ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
     static_cast<void>(ready);
     Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != PixelFormat) {
+    // A palette is SDL's own to resolve; other pixels go straight from the decoder's to the picture's, in one pass.
+    if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));
     }
     if (!surface) return {};
-
     Platform::Picture picture{surface->w, surface->h, {}};
-    picture.pixels.reserve(static_cast<size_t>(surface->w) * surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const Pixel*>(surface->pixels) + y * (surface->pitch / sizeof(Pixel));
-        picture.pixels.insert(picture.pixels.end(), row, row + surface->w);
+    picture.pixels.resize(static_cast<size_t>(surface->w) * surface->h);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch, PixelFormat,
+                          picture.pixels.data(), Pitch(surface->w)) != 0) {
+        return {};
     }
     for (Pixel& pixel : picture.pixels) Premultiply(pixel);
     return picture;
@@ -149,6 +149,8 @@ SDL_Texture* SdlGraphics::MakeTexture(const Platform::Picture& picture) {
 }
 
 Platform::TextureId SdlGraphics::CreateTexture(const Platform::Picture& picture) {
+    // Once the window is open, a picture goes straight into a texture rather than waiting as a copy.
+    if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishOpening();
     if (opening.valid()) {
         waiting[++lastTexture] = picture;
     } else if (SDL_Texture* texture = MakeTexture(picture)) {
