@@ -1,3 +1,4 @@
+#include <future>
 #include <random>
 #include <span>
 #include <thread>
@@ -112,7 +113,17 @@ int main(int argumentCount, char** arguments) try {
     const std::filesystem::path resources = Desktop::Folders::Resources();
     // SDL starts its parts one at a time: the sound before the window begins to open beside the rest of the start.
     Desktop::SdlAudio audio;
-    Desktop::SdlGraphics graphics([&resources] {
+    std::promise<void> displayFound;
+    Desktop::SdlGraphics graphics([&resources, &displayFound] {
+        // The video stays started until the window keeps it so.
+        std::optional<SdlWindow::Video> video;
+        try {
+            video.emplace(SdlWindow::Kind::Visible);
+            displayFound.set_value();
+        } catch (...) {
+            displayFound.set_exception(std::current_exception());
+            throw;
+        }
         auto window = std::make_unique<SdlWindow>(SdlWindow::Kind::Visible, WindowSize);
         window->SetIcon((resources / "art/icons/app@1x.png").c_str());
         return window;
@@ -134,6 +145,8 @@ int main(int argumentCount, char** arguments) try {
     Standins::PriceList products(resources / "data/prices.json");
     Desktop::JournalTracking tracking(Desktop::Folders::State() / "events.jsonl", clock);
 
+    // Without a display nothing of the game is made, so that nothing is saved of a start that showed nothing.
+    displayFound.get_future().get();
     Engine::App app(
         {graphics, fonts, audio, clock, device, web, save, preferences, *outside.connectivity, *outside.time,
          *outside.cloud, products, tracking, *outside.notifications, settings, resources, Desktop::Folders::Cache()},
