@@ -186,6 +186,8 @@ TEST_F(Program, SaysSoWhenThereIsNoDisplay) {
     Process game({Blackjack()});
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Errors(), HasSubstr("no display"));
+    // Nothing of the game was made, so nothing of it was saved.
+    EXPECT_EQ(BalanceOnDisk(), -1);
 }
 
 TEST_F(Program, SaysWhyInAWindowWhenItCannotStart) {
