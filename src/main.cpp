@@ -1,3 +1,4 @@
+#include <future>
 #include <random>
 #include <span>
 #include <thread>
@@ -28,6 +29,8 @@ namespace {
 using Desktop::SdlWindow;
 using Clock = std::chrono::steady_clock;
 
+constexpr SdlWindow::Size WindowSize{1280, 720};
+
 uint64_t SystemSeed() {
     std::random_device entropy;
     return uint64_t{entropy()} << 32 | entropy();
@@ -57,8 +60,13 @@ bool HandleEvents(SdlWindow& window, Engine::App& app) {
     return exposed;
 }
 
-void Play(SdlWindow& window, Engine::App& app) {
-    for (Clock::time_point previous = Clock::now(); !app.QuitRequested();) {
+void Play(Desktop::SdlGraphics& graphics, Engine::App& app) {
+    Clock::time_point previous = Clock::now();
+    // The first frame is made while the window is still opening, so that its pictures are ready as soon as it is.
+    app.Frame(0);
+    app.Draw();
+    SdlWindow& window = graphics.Window();
+    while (!app.QuitRequested()) {
         if (app.IsPaused()) {
             window.Wait();
             previous = Clock::now();
@@ -103,13 +111,26 @@ int main(int argumentCount, char** arguments) try {
     const Arguments options = Read(std::span(arguments, argumentCount).subspan(1));
 
     const std::filesystem::path resources = Desktop::Folders::Resources();
+    // SDL starts its parts one at a time: the sound before the window begins to open beside the rest of the start.
+    Desktop::SdlAudio audio;
+    std::promise<void> displayFound;
+    Desktop::SdlGraphics graphics([&resources, &displayFound] {
+        // The video stays started until the window keeps it so.
+        std::optional<SdlWindow::Video> video;
+        try {
+            video.emplace(SdlWindow::Kind::Visible);
+            displayFound.set_value();
+        } catch (...) {
+            displayFound.set_exception(std::current_exception());
+            throw;
+        }
+        auto window = std::make_unique<SdlWindow>(SdlWindow::Kind::Visible, WindowSize);
+        window->SetIcon((resources / "art/icons/app@1x.png").c_str());
+        return window;
+    });
     Desktop::SqliteStore save(Desktop::Folders::Data() / "save.db");
     Desktop::SqliteStore preferences(Desktop::Folders::Data() / "preferences.db");
-    SdlWindow window(SdlWindow::Kind::Visible, {1280, 720});
-    window.SetIcon((resources / "art/icons/app@1x.png").c_str());
-    Desktop::SdlGraphics graphics(window);
     Desktop::FreeTypeFonts fonts;
-    Desktop::SdlAudio audio;
     Desktop::SystemClock clock;
     Desktop::SdlDevice device;
     Desktop::CurlWeb web;
@@ -124,10 +145,12 @@ int main(int argumentCount, char** arguments) try {
     Standins::PriceList products(resources / "data/prices.json");
     Desktop::JournalTracking tracking(Desktop::Folders::State() / "events.jsonl", clock);
 
+    // Without a display nothing of the game is made, so that nothing is saved of a start that showed nothing.
+    displayFound.get_future().get();
     Engine::App app(
         {graphics, fonts, audio, clock, device, web, save, preferences, *outside.connectivity, *outside.time,
          *outside.cloud, products, tracking, *outside.notifications, settings, resources, Desktop::Folders::Cache()},
-        chance, SizeOf(window));
+        chance, {static_cast<float>(WindowSize.width), static_cast<float>(WindowSize.height)});
     Desktop::ZenityFilePicker picker;
     if (options.demo) {
         Scenes::BootDemo(app);
@@ -137,7 +160,7 @@ int main(int argumentCount, char** arguments) try {
         if (options.marketing) Scenes::AddMarketingTools(app, picker);
         app.Launch(Scenes::FirstScene);
     }
-    Play(window, app);
+    Play(graphics, app);
     return 0;
 } catch (const Platform::StartupError& error) {
     Platform::Log::Error("{}", error.what());

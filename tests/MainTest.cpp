@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "desktop/SdlGraphics.h"
 #include "engine/ui/ScrollView.h"
 #include "game/table/Table.h"
 #include "support/Eventually.h"
@@ -7,6 +8,7 @@
 #include "support/Process.h"
 #include "support/ScopedVariable.h"
 #include "support/TableTest.h"
+#include "support/WindowPicture.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ using testing::HasSubstr;
 class Program : public TableTest {
 protected:
     static std::string Blackjack() { return Desktop::Folders::Resources().parent_path() / "blackjack"; }
+    static std::string Drive() { return Desktop::Folders::Resources().parent_path() / "blackjack-drive"; }
 
     /// Read beside the running game; -1 until it has saved.
     int64_t BalanceOnDisk() const {
@@ -129,10 +132,62 @@ TEST_F(Program, GoesFromTheSplashToAHandAndKeepsAnUndealtBetWhenItQuits) {
     EXPECT_EQ(game->Stop(), 0) << game->Errors();
 }
 
+TEST_F(Program, ShowsItsSplashFirstAndThenTheLobbyWithTheSaveItHad) {
+    OpenDisplay();
+    // A returning player's save, left by the driver; then the driver's pictures of the splash and of the lobby in a
+    // run of its own, which the lobby greets with its offer as it greets the game's.
+    const Strings drive{Drive(), "--data-dir", home.Path() / "blackjack"};
+    Strings returning = drive;
+    for (const char* set :
+         {"TermsAgreed=1", "StarterPackExpired=1", "TutorialLucky=1", "RateUs=1", "ChipsInGame=12345"}) {
+        returning.insert(returning.end(), {"--set", set});
+    }
+    const std::string splashShot = home.Path() / "splash.png", lobbyShot = home.Path() / "lobby.png";
+    for (const auto& [command, input] :
+         {std::pair{returning, std::string("wait 1\n")},
+          std::pair{drive, fmt::format("shot {}\nwait 10\nshot {}\n", splashShot, lobbyShot)}}) {
+        Process driven(command, input);
+        ASSERT_EQ(driven.Wait(), 0) << driven.Errors();
+    }
+    Desktop::SdlGraphics files;
+    const std::optional<Platform::Picture> splash = files.ReadPicture(splashShot), lobby = files.ReadPicture(lobbyShot);
+    ASSERT_TRUE(splash && lobby);
+
+    // The first picture in the window, as soon as there is one.
+    std::optional<Process> game;
+    game.emplace(Strings{Blackjack()});
+    std::string window;
+    std::optional<Platform::Picture> shown;
+    const auto showing = [&] {
+        Process search({"xdotool", "search", "--onlyvisible", "--name", "^Blackjack$"});
+        if (search.Wait() != 0) return false;
+        window = search.Output().substr(0, search.Output().find('\n'));
+        shown = WindowPicture(window);
+        return shown &&
+               std::ranges::any_of(shown->pixels, [](Platform::Pixel pixel) { return pixel.r || pixel.g || pixel.b; });
+    };
+    ASSERT_TRUE(Eventually(showing)) << game->Errors();
+    // The bar, its line and the offer's bundle move on, and the rest is as the driver draws it.
+    const auto nearer = [](const Platform::Picture& picture, const Platform::Picture& to,
+                           const Platform::Picture& than) {
+        return 4 * Distance(picture, to) < Distance(picture, than);
+    };
+    EXPECT_TRUE(nearer(*shown, *splash, *lobby)) << Distance(*shown, *splash) << " " << Distance(*shown, *lobby);
+    EXPECT_TRUE(Eventually([&] {
+        shown = WindowPicture(window);
+        return shown && nearer(*shown, *lobby, *splash);
+    })) << Distance(*shown, *lobby)
+        << " " << Distance(*shown, *splash);
+    EXPECT_EQ(BalanceOnDisk(), 12'345);
+    EXPECT_EQ(game->Stop(), 0) << game->Errors();
+}
+
 TEST_F(Program, SaysSoWhenThereIsNoDisplay) {
     Process game({Blackjack()});
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Errors(), HasSubstr("no display"));
+    // Nothing of the game was made, so nothing of it was saved.
+    EXPECT_EQ(BalanceOnDisk(), -1);
 }
 
 TEST_F(Program, SaysWhyInAWindowWhenItCannotStart) {

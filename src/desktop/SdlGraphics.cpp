@@ -54,11 +54,36 @@ SdlGraphics::SdlGraphics(SdlWindow& window) {
     Attach(window);
 }
 
+SdlGraphics::SdlGraphics(std::function<std::unique_ptr<SdlWindow>()> open) {
+    KeepLargeBlocksApart();
+    opening = std::async(std::launch::async, [this, open = std::move(open)] {
+        opened = open();
+        Attach(*opened);
+        // The drawing goes on on the game's thread, which can only take the context once this one lets it go.
+        if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(nullptr, nullptr);
+    });
+}
+
 SdlGraphics::~SdlGraphics() {
+    if (opening.valid()) opening.wait();
     for (const auto& [id, texture] : textures) SDL_DestroyTexture(texture);
     if (canvas) SDL_DestroyTexture(canvas);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (drawing) SDL_DestroyWindow(drawing);
+    opened.reset();
+}
+
+SdlWindow& SdlGraphics::Window() {
+    FinishOpening();
+    return *opened;
+}
+
+void SdlGraphics::FinishOpening() {
+    if (!opening.valid()) return;
+    opening.get();
+    for (auto& [id, picture] : std::exchange(waiting, {})) {
+        if (SDL_Texture* texture = MakeTexture(picture)) textures[id] = texture;
+    }
 }
 
 void SdlGraphics::Attach(SdlWindow& window) {
@@ -83,6 +108,7 @@ void SdlGraphics::Attach(SdlWindow& window) {
 }
 
 SDL_Renderer* SdlGraphics::Renderer() {
+    FinishOpening();
     if (!renderer) {
         offscreen = std::make_unique<SdlWindow>(SdlWindow::Kind::Offscreen, SdlWindow::Size{1280, 720});
         Attach(*offscreen);
@@ -95,37 +121,58 @@ std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem:
     static const bool ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
     static_cast<void>(ready);
     Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != PixelFormat) {
+    // A palette is SDL's own to resolve; other pixels go straight from the decoder's to the picture's, in one pass.
+    if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));
     }
     if (!surface) return {};
-
     Platform::Picture picture{surface->w, surface->h, {}};
-    picture.pixels.reserve(static_cast<size_t>(surface->w) * surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const Pixel*>(surface->pixels) + y * (surface->pitch / sizeof(Pixel));
-        picture.pixels.insert(picture.pixels.end(), row, row + surface->w);
+    picture.pixels.resize(static_cast<size_t>(surface->w) * surface->h);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch, PixelFormat,
+                          picture.pixels.data(), Pitch(surface->w)) != 0) {
+        return {};
     }
     for (Pixel& pixel : picture.pixels) Premultiply(pixel);
     return picture;
 }
 
-Platform::TextureId SdlGraphics::CreateTexture(const Platform::Picture& picture) {
+SDL_Texture* SdlGraphics::MakeTexture(const Platform::Picture& picture) {
     SDL_Texture* texture =
         SDL_CreateTexture(Renderer(), PixelFormat, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
     if (!texture) {
         Platform::Log::Error("Cannot make a texture of {} by {}: {}", picture.width, picture.height, SDL_GetError());
-        return 0;
+        return nullptr;
     }
     SDL_SetTextureBlendMode(texture, AsMode(blend));
-    textures[++lastTexture] = texture;
-    coverages[lastTexture] = FrameDamage::Coverage::Of({picture.width, picture.height, {}});
-    UpdateTexture(lastTexture, 0, 0, picture);
+    SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), Pitch(picture.width));
+    return texture;
+}
+
+Platform::TextureId SdlGraphics::CreateTexture(const Platform::Picture& picture) {
+    // Once the window is open, a picture goes straight into a texture rather than waiting as a copy.
+    if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishOpening();
+    if (opening.valid()) {
+        waiting[++lastTexture] = picture;
+    } else if (SDL_Texture* texture = MakeTexture(picture)) {
+        textures[++lastTexture] = texture;
+    } else {
+        return 0;
+    }
     coverages[lastTexture] = FrameDamage::Coverage::Of(picture);
     return lastTexture;
 }
 
 void SdlGraphics::UpdateTexture(Platform::TextureId texture, int x, int y, const Platform::Picture& part) {
+    if (const auto kept = waiting.find(texture); kept != waiting.end()) {
+        Platform::Picture& picture = kept->second;
+        if (x < 0 || y < 0 || x + part.width > picture.width || y + part.height > picture.height) return;
+        for (int row = 0; row < part.height; ++row) {
+            std::ranges::copy_n(part.pixels.begin() + static_cast<ptrdiff_t>(row) * part.width, part.width,
+                                picture.pixels.begin() + static_cast<ptrdiff_t>(y + row) * picture.width + x);
+        }
+        coverages[texture].Add(x, y, part);
+        return;
+    }
     const SDL_Rect area{x, y, part.width, part.height};
     const auto found = textures.find(texture);
     if (found == textures.end()) return;
@@ -135,6 +182,7 @@ void SdlGraphics::UpdateTexture(Platform::TextureId texture, int x, int y, const
 }
 
 void SdlGraphics::DestroyTexture(Platform::TextureId texture) {
+    if (waiting.erase(texture)) coverages.erase(texture);
     if (auto entry = textures.extract(texture)) {
         SDL_DestroyTexture(entry.mapped());
         Changed(texture, {});

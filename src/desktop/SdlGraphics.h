@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <unordered_map>
 
@@ -18,6 +20,10 @@ class SdlGraphics : public Platform::Graphics {
 public:
     /// Draws to `window`. Throws Platform::StartupError if it cannot.
     explicit SdlGraphics(SdlWindow& window);
+    /// Draws to the window that `open` makes, which it makes on a thread of its own while the game gets ready; the
+    /// textures made meanwhile wait in memory until it is open. Its Platform::StartupError comes out of the first
+    /// call that needs the window.
+    explicit SdlGraphics(std::function<std::unique_ptr<SdlWindow>()> open);
     /// Draws to no screen, and starts SDL only if it is ever asked to.
     SdlGraphics();
     ~SdlGraphics() override;
@@ -28,6 +34,9 @@ public:
     void DestroyTexture(Platform::TextureId texture) override;
     bool Show(const Platform::DrawList& frame, bool whole) override;
     bool SavePng(const Platform::DrawList& frame, const std::filesystem::path& file) override;
+
+    /// The window that it draws to, once it is open.
+    SdlWindow& Window();
 
     /// The picture last given to the window, as it keeps it between frames.
     std::optional<Platform::Picture> ReadShown();
@@ -43,6 +52,9 @@ public:
 
 private:
     void Attach(SdlWindow& window);
+    /// Waits for the window being opened, if it is, and gives it the textures made meanwhile.
+    void FinishOpening();
+    SDL_Texture* MakeTexture(const Platform::Picture& picture);
     SDL_Renderer* Renderer();
     void Render(const Platform::DrawList& frame);
     /// Draws again the triangles of `frame` that reach into `area`, over its background.
@@ -54,7 +66,10 @@ private:
     bool ReadTarget(SDL_Texture* target, Platform::Picture& picture);
     void Changed(Platform::TextureId texture, const Platform::PixelRect& area);
 
-    std::unique_ptr<SdlWindow> offscreen;
+    std::unique_ptr<SdlWindow> offscreen, opened;
+    std::future<void> opening;
+    /// Textures made while the window was opening.
+    std::unordered_map<Platform::TextureId, Platform::Picture> waiting;
     /// The window on screen, where the frames are drawn in `drawing`, a window never shown.
     SDL_Window* screen = nullptr;
     SDL_Window* drawing = nullptr;

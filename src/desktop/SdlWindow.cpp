@@ -38,10 +38,8 @@ std::optional<SdlWindow::Event> InputOf(const SDL_KeyboardEvent& event) {
     return {};
 }
 
-}  // namespace
-
-SdlWindow::SdlWindow(Kind kind, Size size) {
-    const bool visible = kind == Kind::Visible;
+/// Starts SDL's video. Throws Platform::StartupError if a visible window is wanted and there is no display.
+void StartVideo(bool visible) {
     const bool driverChosenByPlayer = SDL_getenv("SDL_VIDEODRIVER");
     if (!visible) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -56,20 +54,34 @@ SdlWindow::SdlWindow(Kind kind, Size size) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw Platform::StartupError(std::string("There is no display to open a window on: ") + SDL_GetError());
     }
-
-    std::string failure;
     if (visible && !driverChosenByPlayer && IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
-        failure = "There is no display to open a window on. Start the game from a desktop, or set DISPLAY.";
-    } else {
-        const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-        for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-            if (window) break;
-            window = SDL_CreateWindow("Blackjack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                      size.height, flags | drawing);
-        }
-        if (!window) failure = std::string("Cannot open a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Platform::StartupError(
+            "There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
+    }
+}
+
+}  // namespace
+
+SdlWindow::Video::Video(Kind kind) {
+    StartVideo(kind == Kind::Visible);
+}
+
+SdlWindow::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlWindow::SdlWindow(Kind kind, Size size) {
+    const bool visible = kind == Kind::Visible;
+    StartVideo(visible);
+    const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+        if (window) break;
+        window = SDL_CreateWindow("Blackjack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                  flags | drawing);
     }
     if (!window) {
+        const std::string failure = std::string("Cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw Platform::StartupError(failure);
     }

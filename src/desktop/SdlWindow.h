@@ -20,6 +20,16 @@ public:
         int width, height;
     };
 
+    /// SDL's video, started on the thread that is to read the events of windows made on another, for as long as it
+    /// lives. Throws Platform::StartupError if a visible window is wanted and there is no display.
+    class Video {
+    public:
+        explicit Video(Kind kind);
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
     /// Throws Platform::StartupError if a visible window is wanted and there is no display.
     SdlWindow(Kind kind, Size size);
     /// Shows why the game cannot start in a box of its own, and waits for the player to close it. Nothing shows
