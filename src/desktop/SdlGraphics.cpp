@@ -57,6 +57,7 @@ SdlGraphics::SdlGraphics(SdlWindow& window) {
 SdlGraphics::~SdlGraphics() {
     for (const auto& [id, texture] : textures) SDL_DestroyTexture(texture);
     if (canvas) SDL_DestroyTexture(canvas);
+    if (spare) SDL_DestroyTexture(spare);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (drawing) SDL_DestroyWindow(drawing);
 }
@@ -136,11 +137,23 @@ void SdlGraphics::UpdateTexture(Platform::TextureId texture, int x, int y, const
 
 void SdlGraphics::DestroyTexture(Platform::TextureId texture) {
     if (auto entry = textures.extract(texture)) {
+        if (drawnSinceLetGo) LetGoOfDrawn();
         SDL_DestroyTexture(entry.mapped());
         Changed(texture, {});
         // The last frame shown may still draw it, and what it drew there goes.
         gone.push_back(texture);
     }
+}
+
+void SdlGraphics::LetGoOfDrawn() {
+    drawnSinceLetGo = false;
+    if (!spare) spare = SDL_CreateTexture(renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, 1, 1);
+    if (!spare || SDL_SetRenderTarget(renderer, spare) != 0) return;
+    // Drawn and read back, the pixel is a drawing of its own that the driver finishes before it answers.
+    Pixel pixel;
+    SDL_RenderClear(renderer);
+    SDL_RenderReadPixels(renderer, nullptr, PixelFormat, &pixel, Pitch(1));
+    SDL_SetRenderTarget(renderer, nullptr);
 }
 
 void SdlGraphics::Changed(Platform::TextureId texture, const Platform::PixelRect& area) {
@@ -165,6 +178,7 @@ void SdlGraphics::Changed(Platform::TextureId texture, const Platform::PixelRect
 }
 
 void SdlGraphics::Render(const Platform::DrawList& frame) {
+    drawnSinceLetGo = true;
     SDL_RenderSetClipRect(Renderer(), nullptr);
     SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b, frame.background.a);
     SDL_RenderClear(renderer);
@@ -183,6 +197,7 @@ void SdlGraphics::Render(const Platform::DrawList& frame) {
 }
 
 void SdlGraphics::RenderArea(const Platform::DrawList& frame, const Platform::PixelRect& area) {
+    drawnSinceLetGo = true;
     const SDL_Rect whole{area.x, area.y, area.width, area.height};
     SDL_RenderSetClipRect(renderer, &whole);
     // The background is written as it stands, as a clear would, not blended over what was there.
