@@ -96,17 +96,20 @@ std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem:
     static const bool ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
     static_cast<void>(ready);
     Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != PixelFormat) {
+    // A picture with a palette or a transparent colour is converted as a surface, which knows them; any other
+    // straight into the picture's own pixels, with no third copy of what may be megabytes.
+    if (surface && (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));
     }
     if (!surface) return {};
 
     Platform::Picture picture{surface->w, surface->h, {}};
-    picture.pixels.reserve(static_cast<size_t>(surface->w) * surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const Pixel*>(surface->pixels) + y * (surface->pitch / sizeof(Pixel));
-        picture.pixels.insert(picture.pixels.end(), row, row + surface->w);
+    picture.pixels.resize(static_cast<size_t>(surface->w) * surface->h);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch, PixelFormat,
+                          picture.pixels.data(), Pitch(surface->w)) != 0) {
+        return {};
     }
+    surface.reset();
     for (Pixel& pixel : picture.pixels) Premultiply(pixel);
     return picture;
 }
