@@ -92,6 +92,9 @@ SDL_Renderer* SdlGraphics::Renderer() {
 }
 
 std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem::path& file) {
+    // What the textures destroyed since the last picture left free in the heap goes back to the system before
+    // more pictures are decoded, rather than lie under them.
+    if (heapToTrim.exchange(false)) malloc_trim(0);
     // The decoders are readied once, before any two threads could race to do it.
     static const bool ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
     static_cast<void>(ready);
@@ -142,6 +145,7 @@ void SdlGraphics::DestroyTexture(Platform::TextureId texture) {
     if (auto entry = textures.extract(texture)) {
         if (drawnSinceLetGo) LetGoOfDrawn();
         SDL_DestroyTexture(entry.mapped());
+        heapToTrim = true;
         Changed(texture, {});
         // The last frame shown may still draw it, and what it drew there goes.
         gone.push_back(texture);

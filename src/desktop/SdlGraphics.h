@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 
@@ -79,6 +80,8 @@ private:
     /// Whether the driver may hold textures that a drawing read; `spare` is the pixel drawn to have it let go.
     bool drawnSinceLetGo = false;
     SDL_Texture* spare = nullptr;
+    /// Whether textures were destroyed since a picture was last decoded.
+    std::atomic<bool> heapToTrim = false;
     /// Textures destroyed since the last frame was shown.
     std::vector<Platform::TextureId> gone;
     std::vector<Platform::PixelRect> drawn;
