@@ -68,6 +68,7 @@ SdlGraphics::~SdlGraphics() {
     if (opening.valid()) opening.wait();
     for (const auto& [id, texture] : textures) SDL_DestroyTexture(texture);
     if (canvas) SDL_DestroyTexture(canvas);
+    if (spare) SDL_DestroyTexture(spare);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (drawing) SDL_DestroyWindow(drawing);
     opened.reset();
@@ -117,12 +118,16 @@ SDL_Renderer* SdlGraphics::Renderer() {
 }
 
 std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem::path& file) {
+    // What the textures destroyed since the last picture left free in the heap goes back to the system before
+    // more pictures are decoded, rather than lie under them.
+    if (heapToTrim.exchange(false)) malloc_trim(0);
     // The decoders are readied once, before any two threads could race to do it.
     static const bool ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
     static_cast<void>(ready);
     Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    // A palette is SDL's own to resolve; other pixels go straight from the decoder's to the picture's, in one pass.
-    if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+    // A picture with a palette or a transparent colour is converted as a surface, which knows them; any other
+    // straight into the picture's own pixels, with no third copy of what may be megabytes.
+    if (surface && (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));
     }
     if (!surface) return {};
@@ -132,6 +137,7 @@ std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem:
                           picture.pixels.data(), Pitch(surface->w)) != 0) {
         return {};
     }
+    surface.reset();
     for (Pixel& pixel : picture.pixels) Premultiply(pixel);
     return picture;
 }
@@ -184,11 +190,24 @@ void SdlGraphics::UpdateTexture(Platform::TextureId texture, int x, int y, const
 void SdlGraphics::DestroyTexture(Platform::TextureId texture) {
     if (waiting.erase(texture)) coverages.erase(texture);
     if (auto entry = textures.extract(texture)) {
+        if (drawnSinceLetGo) LetGoOfDrawn();
         SDL_DestroyTexture(entry.mapped());
+        heapToTrim = true;
         Changed(texture, {});
         // The last frame shown may still draw it, and what it drew there goes.
         gone.push_back(texture);
     }
+}
+
+void SdlGraphics::LetGoOfDrawn() {
+    drawnSinceLetGo = false;
+    if (!spare) spare = SDL_CreateTexture(renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, 1, 1);
+    if (!spare || SDL_SetRenderTarget(renderer, spare) != 0) return;
+    // Drawn and read back, the pixel is a drawing of its own that the driver finishes before it answers.
+    Pixel pixel;
+    SDL_RenderClear(renderer);
+    SDL_RenderReadPixels(renderer, nullptr, PixelFormat, &pixel, Pitch(1));
+    SDL_SetRenderTarget(renderer, nullptr);
 }
 
 void SdlGraphics::Changed(Platform::TextureId texture, const Platform::PixelRect& area) {
@@ -213,6 +232,7 @@ void SdlGraphics::Changed(Platform::TextureId texture, const Platform::PixelRect
 }
 
 void SdlGraphics::Render(const Platform::DrawList& frame) {
+    drawnSinceLetGo = true;
     SDL_RenderSetClipRect(Renderer(), nullptr);
     SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b, frame.background.a);
     SDL_RenderClear(renderer);
@@ -231,6 +251,7 @@ void SdlGraphics::Render(const Platform::DrawList& frame) {
 }
 
 void SdlGraphics::RenderArea(const Platform::DrawList& frame, const Platform::PixelRect& area) {
+    drawnSinceLetGo = true;
     const SDL_Rect whole{area.x, area.y, area.width, area.height};
     SDL_RenderSetClipRect(renderer, &whole);
     // The background is written as it stands, as a clear would, not blended over what was there.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -65,6 +66,10 @@ private:
     SDL_Surface* ScreenPixels(const Platform::DrawList& frame);
     bool ReadTarget(SDL_Texture* target, Platform::Picture& picture);
     void Changed(Platform::TextureId texture, const Platform::PixelRect& area);
+    /// Software OpenGL holds the textures that its last drawing read until it draws again, even once they are
+    /// destroyed: a new screen's pictures would be decoded and made textures beside the old screen's. A pixel drawn
+    /// elsewhere, before the first of them is destroyed, has it let go of them, so that each goes when destroyed.
+    void LetGoOfDrawn();
 
     std::unique_ptr<SdlWindow> offscreen, opened;
     std::future<void> opening;
@@ -87,6 +92,11 @@ private:
     Platform::DrawList shown;
     FrameDamage::TextureChanges changedTextures;
     FrameDamage::Coverages coverages;
+    /// Whether the driver may hold textures that a drawing read; `spare` is the pixel drawn to have it let go.
+    bool drawnSinceLetGo = false;
+    SDL_Texture* spare = nullptr;
+    /// Whether textures were destroyed since a picture was last decoded.
+    std::atomic<bool> heapToTrim = false;
     /// Textures destroyed since the last frame was shown.
     std::vector<Platform::TextureId> gone;
     std::vector<Platform::PixelRect> drawn;

@@ -233,3 +233,42 @@ TEST_F(Drawing, AnAnimatorLoopsOrHoldsTheClipThatItsParameterNames) {
 }
 
 }  // namespace
+
+TEST_F(Drawing, EachPictureLooksTheSameLoadedWithOthersOrAloneAndAgainOnceReleased) {
+    app.Resize(Screen::Reference);
+    // Over the largest picture, drawn whole, pictures of kilobytes to megabytes in cells of their own: decoded side
+    // by side they are begun by size and finished out of order, yet each must show on its own sprite.
+    Make().Stretched().Add<Image>(Sprite("table/room"));
+    const std::array names{"lobby/backdrop", "table/felt",        "lobby/card_glow", "wheels/rim_gold",
+                           "kit/panel",      "cards/back_london", "chips/10",        "kit/spark"};
+    std::vector<std::pair<Image*, Vec2>> images;
+    for (size_t index = 0; index < names.size(); ++index) {
+        const Vec2 at{-720 + 480 * static_cast<float>(index % 4), index < 4 ? 270.f : -270.f};
+        images.emplace_back(&Make().At(at.x, at.y).Sized(440, 500).Add<Image>(Sprite(names[index])), at);
+    }
+    Shoot();
+    const Platform::Picture together = shot;
+
+    // The pixels of a cell that differ from the shot of all of them.
+    const auto differing = [&](Vec2 at) {
+        const Vec2 centre = app.Screen.CanvasToPixels()(at);
+        int count = 0;
+        for (int y = static_cast<int>(centre.y) - 250; y < static_cast<int>(centre.y) + 250; ++y) {
+            for (int x = static_cast<int>(centre.x) - 220; x < static_cast<int>(centre.x) + 220; ++x) {
+                count += shot.pixels.at(y * shot.width + x) != together.pixels.at(y * together.width + x);
+            }
+        }
+        return count;
+    };
+    for (const auto& [alone, at] : images) {
+        for (const auto& [image, _] : images) image->SetEnabled(image == alone);
+        app.Sprites.ReleaseTextures();
+        Shoot();
+        EXPECT_EQ(differing(at), 0) << alone->Sprite.Name();
+    }
+
+    for (const auto& [image, _] : images) image->SetEnabled(true);
+    app.Sprites.ReleaseTextures();
+    Shoot();
+    EXPECT_TRUE(shot.pixels == together.pixels);
+}

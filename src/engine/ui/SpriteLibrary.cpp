@@ -1,7 +1,8 @@
 #include "engine/ui/SpriteLibrary.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -17,6 +18,11 @@ constexpr float ToleratedEnlargement = 1.1f;
 
 /// Enough to decode a screen's pictures in a few milliseconds, few enough to leave the machine to others.
 constexpr size_t MostDecodingThreads = 4;
+
+/// The decoded pixels taken at once. A picture is held twice while it is decoded, and then beside its texture while
+/// it is made one: a screen's largest pictures, each megabytes, are taken one or two at a time, and its small ones
+/// several at once.
+constexpr size_t MostDecodedBytes = 16 << 20;
 
 void Desaturate(Platform::Picture& picture) {
     for (Platform::Pixel& pixel : picture.pixels) {
@@ -63,7 +69,9 @@ Platform::TextureId SpriteLibrary::Texture(Sprite sprite, float pixelsPerUnit, b
     rendering.lastUsed = now;
     if (texture || rendering.unreadable) return texture;
 
-    const Wanted picture{&rendering, sprite.record->name, grey};
+    const auto side = [&](float units) { return static_cast<size_t>(std::lround(units * rendering.density)); };
+    const Wanted picture{&rendering, sprite.record->name, grey,
+                         side(sprite.record->size.x) * side(sprite.record->size.y) * sizeof(Platform::Pixel)};
     if (!gathering) return Load(picture, graphics.ReadPicture(FileOf(picture)));
     const auto same = [&](const Wanted& other) { return other.rendering == &rendering && other.grey == grey; };
     if (std::ranges::none_of(wanted, same)) wanted.push_back(picture);
@@ -75,25 +83,59 @@ bool SpriteLibrary::LoadGathered() {
     if (wanted.empty()) return false;
 
     // Decoding is most of a new screen's first frame; the pictures are independent, so they are decoded side by
-    // side, and only made into textures on this thread. A decoded picture is megabytes, so they are taken a few at a
-    // time and each is let go once it is a texture, rather than holding a whole screen's worth at once.
-    const size_t decoders = std::clamp(std::min<size_t>(MostDecodingThreads, std::thread::hardware_concurrency()),
-                                       size_t{1}, wanted.size());
-    std::vector<std::optional<Platform::Picture>> pictures(decoders);
-    for (size_t first = 0; first < wanted.size(); first += decoders) {
-        const size_t count = std::min(decoders, wanted.size() - first);
-        std::atomic<size_t> next = 0;
-        const auto decode = [&] {
-            for (size_t index; (index = next++) < count;)
-                pictures[index] = graphics.ReadPicture(FileOf(wanted[first + index]));
+    // side, and each is made a texture on this thread as soon as it is decoded, and let go. A decoded picture is
+    // megabytes, held twice while it is decoded and once more beside its texture, so a picture is begun only while
+    // those under way leave room for it: the largest are begun first, and the small ones fill the room left.
+    std::ranges::stable_sort(wanted, std::greater{}, &Wanted::bytes);
+    enum class Step { Waiting, Decoding, Decoded, Loaded };
+    std::vector<Step> steps(wanted.size(), Step::Waiting);
+    std::vector<std::optional<Platform::Picture>> pictures(wanted.size());
+    std::mutex lock;
+    std::condition_variable_any changed;
+    size_t underWay = 0;
+    const auto decode = [&](std::stop_token stop) {
+        std::unique_lock held(lock);
+        // The first picture still waiting that there is room for; `none` if there is none.
+        const size_t none = wanted.size();
+        const auto next = [&] {
+            for (size_t index = 0; index < wanted.size(); ++index) {
+                if (steps[index] != Step::Waiting) continue;
+                if (underWay == 0 || underWay + wanted[index].bytes <= MostDecodedBytes) return index;
+            }
+            return none;
         };
-        {
-            std::vector<std::jthread> others;
-            for (size_t other = 1; other < count; ++other) others.emplace_back(decode);
-            decode();
+        for (size_t index = none;; index = none) {
+            const auto ready = [&] {
+                return std::ranges::count(steps, Step::Waiting) == 0 || (index = next()) != none;
+            };
+            if (!changed.wait(held, stop, ready) || index == none) return;
+            steps[index] = Step::Decoding;
+            underWay += wanted[index].bytes;
+            held.unlock();
+            std::optional<Platform::Picture> picture = graphics.ReadPicture(FileOf(wanted[index]));
+            held.lock();
+            pictures[index] = std::move(picture);
+            steps[index] = Step::Decoded;
+            changed.notify_all();
         }
-        for (size_t index = 0; index < count; ++index) Load(wanted[first + index], std::exchange(pictures[index], {}));
+    };
+    const size_t threads = std::clamp(std::min<size_t>(MostDecodingThreads, std::thread::hardware_concurrency()),
+                                      size_t{1}, wanted.size());
+    std::vector<std::jthread> decoders;
+    for (size_t thread = 0; thread < threads; ++thread) decoders.emplace_back(decode);
+    for (size_t count = 0; count < wanted.size(); ++count) {
+        std::unique_lock held(lock);
+        changed.wait(held, [&] { return std::ranges::count(steps, Step::Decoded) > 0; });
+        const size_t index = static_cast<size_t>(std::ranges::find(steps, Step::Decoded) - steps.begin());
+        steps[index] = Step::Loaded;
+        std::optional<Platform::Picture> picture = std::exchange(pictures[index], {});
+        held.unlock();
+        Load(wanted[index], std::move(picture));
+        held.lock();
+        underWay -= wanted[index].bytes;
+        changed.notify_all();
     }
+    decoders.clear();
     wanted.clear();
     return true;
 }

@@ -39,6 +39,8 @@ private:
         SpriteRecord::Rendering* rendering;
         std::string name;
         bool grey;
+        /// Of its decoded pixels.
+        size_t bytes;
     };
 
     /// Decodes the picture of the rendering, and makes it a texture; zero if it cannot be read.
