@@ -203,7 +203,7 @@ private:
         const auto [column0, row0, column1, row1] = TilesOf(rect);
         for (int row = row0; row < row1; ++row) {
             for (int column = column0; column < column1; ++column) {
-                auto tile = damaged[static_cast<size_t>(row) * columns + column];
+                std::vector<bool>::reference tile = damaged[static_cast<size_t>(row) * columns + column];
                 markedTiles += tile ? 0 : 1;
                 tile = true;
             }
@@ -313,10 +313,12 @@ struct FrameDamage::TexelMap {
         if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom)) return true;
         constexpr int block = FrameDamage::Coverage::Block;
         const int columns = coverage->Columns(), rows = coverage->Rows();
-        const int column0 = std::clamp(static_cast<int>(std::floor(left)) / block, 0, columns - 1);
-        const int column1 = std::clamp(static_cast<int>(std::floor(right)) / block, 0, columns - 1);
-        const int row0 = std::clamp(static_cast<int>(std::floor(top)) / block, 0, rows - 1);
-        const int row1 = std::clamp(static_cast<int>(std::floor(bottom)) / block, 0, rows - 1);
+        if (columns <= 0 || rows <= 0) return false;
+        const auto blockOf = [](double texel, int blocks) {
+            return static_cast<int>(std::clamp(std::floor(texel / block), 0.0, static_cast<double>(blocks - 1)));
+        };
+        const int column0 = blockOf(left, columns), column1 = blockOf(right, columns);
+        const int row0 = blockOf(top, rows), row1 = blockOf(bottom, rows);
         for (int row = row0; row <= row1; ++row) {
             for (int column = column0; column <= column1; ++column) {
                 if (coverage->filled[static_cast<size_t>(row) * columns + column]) return true;
