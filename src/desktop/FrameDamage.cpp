@@ -376,17 +376,16 @@ using TexelMap = FrameDamage::TexelMap;
 
 /// The triangle of `frame` at `firstVertex` as an occluder, with the next one where the two make a quad.
 std::optional<Occluder> OccluderOf(const DrawList& frame, uint32_t firstVertex, uint32_t end,
-                                   const DrawList::Batch& batch, const FrameDamage::Coverages& coverages) {
+                                   const DrawList::Batch& batch, const FrameDamage::Coverage* coverage) {
     const Vertex* v = &frame.vertices[firstVertex];
     for (int corner = 0; corner < 3; ++corner) {
         if (v[corner].color.a != 255) return {};
     }
+    if (!coverage || coverage->opaque.empty()) return {};
     const PixelRect bounds = FrameDamage::Bounds(frame, firstVertex, batch.clip);
     // Small ones hide little, and each is asked of every damaged block.
     if (IsEmpty(bounds) || bounds.width < 32 || bounds.height < 32) return {};
-    const auto found = coverages.find(batch.texture);
-    if (found == coverages.end() || found->second.opaque.empty()) return {};
-    const std::optional<TexelMap> map = TexelMap::Of(v, found->second);
+    const std::optional<TexelMap> map = TexelMap::Of(v, *coverage);
     if (!map) return {};
     Occluder occluder{};
     occluder.map = *map;
@@ -508,24 +507,29 @@ void FrameDamage::Coverage::Add(int x, int y, const Platform::Picture& part) {
     }
 }
 
-FrameDamage::Cover::Cover(const DrawList& frame, const Coverages& coverages) {
+FrameDamage::Cover::Cover(const DrawList& frame, const Coverages& coverages) : bounds(frame.vertices.size()) {
+    reach.reserve(frame.batches.size());
     uint32_t first = 0;
     for (const DrawList::Batch& batch : frame.batches) {
         const uint32_t end = first + static_cast<uint32_t>(batch.vertexCount);
+        const auto found = coverages.find(batch.texture);
+        const Coverage* const coverage = found == coverages.end() ? nullptr : &found->second;
+        PixelRect batchReach{};
         for (; first + 3 <= end; first += 3) {
-            if (std::optional<Occluder> occluder = OccluderOf(frame, first, end, batch, coverages)) {
+            const PixelRect& triangle = bounds[first] = Bounds(frame, first, batch.clip);
+            batchReach = Union(batchReach, triangle);
+            if (std::optional<Occluder> occluder = OccluderOf(frame, first, end, batch, coverage)) {
                 occluders.push_back(*occluder);
             }
             // A large picture is asked of each area whether it has texels there that are not clear.
-            const PixelRect bounds = Bounds(frame, first, batch.clip);
-            const auto found = coverages.find(batch.texture);
-            if (found == coverages.end() || bounds.width < 32 || bounds.height < 32) continue;
-            if (const std::optional<TexelMap> map = TexelMap::Of(&frame.vertices[first], found->second)) {
+            if (!coverage || triangle.width < 32 || triangle.height < 32) continue;
+            if (const std::optional<TexelMap> map = TexelMap::Of(&frame.vertices[first], *coverage)) {
                 if (mapOf.empty()) mapOf.assign(frame.vertices.size(), -1);
                 mapOf[first] = static_cast<int32_t>(maps.size());
                 maps.push_back(*map);
             }
         }
+        reach.push_back(batchReach);
         first = end;
     }
 }
@@ -596,7 +600,9 @@ std::vector<PixelRect> FrameDamage::Between(const DrawList& last, const DrawList
     const auto matched = [&](size_t i, size_t j) {
         const DrawList::Batch& batch = next.batches[after[j].batch];
         const uint32_t end = batchEnds[after[j].batch];
-        if (std::optional<Occluder> occluder = OccluderOf(next, after[j].firstVertex, end, batch, coverages)) {
+        const auto found = coverages.find(batch.texture);
+        const FrameDamage::Coverage* const coverage = found == coverages.end() ? nullptr : &found->second;
+        if (std::optional<Occluder> occluder = OccluderOf(next, after[j].firstVertex, end, batch, coverage)) {
             occluder->last = i, occluder->next = j;
             occluders.push_back(*occluder);
         }

@@ -66,8 +66,14 @@ public:
         /// Whether the triangle at `firstVertex` may add anything to `area`: false where all that it reads there is
         /// clear, as in the corners of a round picture.
         bool Shows(size_t firstVertex, const Platform::PixelRect& area) const;
+        /// What the triangle at `firstVertex` can touch, as Bounds tells.
+        const Platform::PixelRect& BoundsAt(size_t firstVertex) const { return bounds[firstVertex]; }
+        /// What all the triangles of a batch can touch.
+        const Platform::PixelRect& Reach(size_t batch) const { return reach[batch]; }
 
     private:
+        /// Of each vertex that begins a triangle, and of each batch.
+        std::vector<Platform::PixelRect> bounds, reach;
         std::vector<Occluder> occluders;
         std::vector<TexelMap> maps;
         /// Of each vertex that begins a triangle in `maps`, its place there; otherwise -1.

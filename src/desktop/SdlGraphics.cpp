@@ -183,25 +183,13 @@ void SdlGraphics::Render(const Platform::DrawList& frame) {
 }
 
 void SdlGraphics::RenderAreas(const Platform::DrawList& frame, const std::vector<Platform::PixelRect>& areas) {
-    // What each batch reaches, so that an area passes over only the batches in it; and what hides an area whole, so
-    // that nothing under it is drawn again.
-    std::vector<Platform::PixelRect> reach;
-    reach.reserve(frame.batches.size());
-    size_t first = 0;
-    for (const auto& batch : frame.batches) {
-        Platform::PixelRect bounds{};
-        for (size_t vertex = first; vertex + 3 <= first + static_cast<size_t>(batch.vertexCount); vertex += 3) {
-            bounds = Union(bounds, FrameDamage::Bounds(frame, vertex, batch.clip));
-        }
-        reach.push_back(bounds);
-        first += static_cast<size_t>(batch.vertexCount);
-    }
+    // What each triangle and batch reaches, and what hides an area whole, worked out once for all the areas.
     const FrameDamage::Cover cover(frame, coverages);
-    for (const Platform::PixelRect& area : areas) RenderArea(frame, area, cover, reach);
+    for (const Platform::PixelRect& area : areas) RenderArea(frame, area, cover);
 }
 
 void SdlGraphics::RenderArea(const Platform::DrawList& frame, const Platform::PixelRect& area,
-                             const FrameDamage::Cover& cover, const std::vector<Platform::PixelRect>& reach) {
+                             const FrameDamage::Cover& cover) {
     const size_t firstShown = cover.FirstShown(area);
     const SDL_Rect whole{area.x, area.y, area.width, area.height};
     if (firstShown == 0) {
@@ -220,7 +208,7 @@ void SdlGraphics::RenderArea(const Platform::DrawList& frame, const Platform::Pi
         const auto& [texture, clip, count] = frame.batches[batch];
         const size_t end = first + static_cast<size_t>(count);
         const Platform::PixelRect within = Intersection(clip, area);
-        if (end <= firstShown || IsEmpty(within) || IsEmpty(Intersection(reach[batch], within))) {
+        if (end <= firstShown || IsEmpty(within) || IsEmpty(Intersection(cover.Reach(batch), within))) {
             first = end;
             continue;
         }
@@ -232,7 +220,7 @@ void SdlGraphics::RenderArea(const Platform::DrawList& frame, const Platform::Pi
         for (size_t run = std::max(first, firstShown); run + 3 <= end;) {
             size_t stop = run;
             const auto shows = [&](size_t vertex) {
-                const Platform::PixelRect part = Intersection(FrameDamage::Bounds(frame, vertex, clip), within);
+                const Platform::PixelRect part = Intersection(cover.BoundsAt(vertex), within);
                 return !IsEmpty(part) && cover.Shows(vertex, part);
             };
             while (stop + 3 <= end && shows(stop)) stop += 3;
