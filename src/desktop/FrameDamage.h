@@ -14,9 +14,11 @@ namespace Desktop {
 /// same triangles in the same order in both frames, so it keeps its colour.
 class FrameDamage {
 public:
-    /// Up to this many areas are kept as they are, joined only where they overlap.
+    /// A frame draws at most this many areas, as each costs a pass over the frame and a draw of each picture in it.
+    /// Up to this many are kept as they are, joined only where they overlap.
     static constexpr size_t MostAreas = 16;
-    /// More are gathered on a grid of tiles this wide, into at most MostTileAreas areas.
+    /// More are gathered on a grid of tiles this wide, whose runs, at most MostTileAreas of them on larger tiles
+    /// where there would be more, are joined where they waste least.
     static constexpr int Tile = 16;
     static constexpr size_t MostTileAreas = 64;
     /// Damage over this share of the window is drawn as the whole window.
