@@ -88,81 +88,253 @@ bool Same(const DrawList& lastFrame, const Triangle& last, const DrawList& nextF
                       &nextFrame.vertices[next.firstVertex]);
 }
 
+/// Whether two triangles cover the same pixels with the same texels, whatever their colours.
+bool SamePlace(const DrawList& lastFrame, const Triangle& last, const DrawList& nextFrame, const Triangle& next) {
+    const DrawList::Batch &a = lastFrame.batches[last.batch], &b = nextFrame.batches[next.batch];
+    if (a.texture != b.texture || a.clip != b.clip) return false;
+    for (uint32_t corner = 0; corner < 3; ++corner) {
+        const Vertex &p = lastFrame.vertices[last.firstVertex + corner],
+                     &q = nextFrame.vertices[next.firstVertex + corner];
+        if (p.x != q.x || p.y != q.y || p.u != q.u || p.v != q.v) return false;
+    }
+    return true;
+}
+
 int64_t Area(const PixelRect& rect) {
     return IsEmpty(rect) ? 0 : int64_t{rect.width} * rect.height;
 }
 
-/// Gathers the damaged areas, joining those that overlap as they come.
+/// Joins overlapping areas, then the pairs that waste least, until at most `most` are left.
+void Reduce(std::vector<PixelRect>& areas, size_t most) {
+    const auto join = [&](size_t a, size_t b) {
+        areas[a] = Union(areas[a], areas[b]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(b));
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < areas.size() && !joined; ++a) {
+            for (size_t b = a + 1; b < areas.size() && !joined; ++b) {
+                if (IsEmpty(Intersection(areas[a], areas[b]))) continue;
+                join(a, b);
+                joined = true;
+            }
+        }
+    }
+    while (areas.size() > most) {
+        size_t bestA = 0, bestB = 1;
+        int64_t leastWaste = INT64_MAX;
+        for (size_t a = 0; a < areas.size(); ++a) {
+            for (size_t b = a + 1; b < areas.size(); ++b) {
+                const int64_t waste = Area(Union(areas[a], areas[b])) - Area(areas[a]) - Area(areas[b]);
+                if (waste < leastWaste) std::tie(leastWaste, bestA, bestB) = std::tuple(waste, a, b);
+            }
+        }
+        join(bestA, bestB);
+        // A joined area may now overlap another.
+        Reduce(areas, areas.size());
+    }
+}
+
+/// Gathers the damaged areas. A few are kept as they are, joined where they overlap; many are marked on a grid of
+/// tiles, whose runs of damaged tiles become the areas, so that scattered damage, as a ring, is not drawn as the
+/// box around it.
 class Areas {
 public:
-    explicit Areas(const PixelRect& window) : window(window) {}
+    explicit Areas(const PixelRect& window)
+        : window(window),
+          columns((window.width + FrameDamage::Tile - 1) / FrameDamage::Tile),
+          rows((window.height + FrameDamage::Tile - 1) / FrameDamage::Tile),
+          damaged(static_cast<size_t>(columns) * rows, false) {}
+
+    /// Whether all of `rect` is damaged already, so that nothing need be asked of it.
+    bool Covers(const PixelRect& rect) const {
+        if (!onGrid) return false;
+        const auto [column0, row0, column1, row1] = TilesOf(rect);
+        for (int row = row0; row < row1; ++row) {
+            for (int column = column0; column < column1; ++column) {
+                if (!damaged[static_cast<size_t>(row) * columns + column]) return false;
+            }
+        }
+        return true;
+    }
 
     void Add(const PixelRect& rect) {
         if (IsEmpty(rect)) return;
+        Mark(rect);
+        if (onGrid) return;
         if (!areas.empty() && !IsEmpty(Intersection(areas.back(), rect))) {
-            areas.back() = Union(areas.back(), rect);
+            const PixelRect joined = Union(areas.back(), rect);
+            exactArea += Area(joined) - Area(areas.back());
+            areas.back() = joined;
         } else {
+            exactArea += Area(rect);
             areas.push_back(rect);
         }
-        // The areas of a busy frame are joined as they grow, so that they stay few.
-        if (areas.size() > 8 * FrameDamage::MostAreas) Reduce(FrameDamage::MostAreas);
+        // Many areas, or areas grown well past the tiles that they damage, are left to the tiles.
+        constexpr int64_t tileArea = int64_t{FrameDamage::Tile} * FrameDamage::Tile;
+        onGrid = areas.size() > 4 * FrameDamage::MostAreas || exactArea > 2 * markedTiles * tileArea;
     }
 
     std::vector<PixelRect> Result() {
-        Reduce(FrameDamage::MostAreas);
-        int64_t damaged = 0;
-        for (const PixelRect& area : areas) damaged += Area(area);
-        if (static_cast<double>(damaged) > FrameDamage::WholeShare * static_cast<double>(Area(window))) return {window};
+        std::vector<PixelRect> runs = Runs();
+        if (!onGrid) {
+            // Areas joined where they overlap can grow into the box around damage that is spread thin, as a ring of
+            // blocks each reaching a pixel into the next: the tiles are kept where they draw less.
+            Reduce(areas, areas.size());
+            onGrid = areas.size() > FrameDamage::MostAreas || Damaged(runs) < Damaged(areas);
+        }
+        // Each area costs a pass over the frame and a draw of each picture in it, more than a few pixels more do.
+        if (onGrid) areas = FrameDamage::Joined(std::move(runs), FrameDamage::MostAreas);
+        if (static_cast<double>(Damaged(areas)) > FrameDamage::WholeShare * static_cast<double>(Area(window))) {
+            return {window};
+        }
         return std::move(areas);
     }
 
 private:
-    /// Joins overlapping areas, then the pairs that waste least, until at most `most` are left.
-    void Reduce(size_t most) {
-        for (bool joined = true; joined;) {
-            joined = false;
-            for (size_t a = 0; a < areas.size() && !joined; ++a) {
-                for (size_t b = a + 1; b < areas.size() && !joined; ++b) {
-                    if (IsEmpty(Intersection(areas[a], areas[b]))) continue;
-                    Join(a, b);
-                    joined = true;
-                }
+    std::array<int, 4> TilesOf(const PixelRect& rect) const {
+        const PixelRect within = Intersection(rect, window);
+        constexpr int tile = FrameDamage::Tile;
+        return {within.x / tile, within.y / tile, (within.x + within.width + tile - 1) / tile,
+                (within.y + within.height + tile - 1) / tile};
+    }
+
+    void Mark(const PixelRect& rect) {
+        const auto [column0, row0, column1, row1] = TilesOf(rect);
+        for (int row = row0; row < row1; ++row) {
+            for (int column = column0; column < column1; ++column) {
+                std::vector<bool>::reference tile = damaged[static_cast<size_t>(row) * columns + column];
+                markedTiles += tile ? 0 : 1;
+                tile = true;
             }
-        }
-        while (areas.size() > most) {
-            size_t bestA = 0, bestB = 1;
-            int64_t leastWaste = INT64_MAX;
-            for (size_t a = 0; a < areas.size(); ++a) {
-                for (size_t b = a + 1; b < areas.size(); ++b) {
-                    const int64_t waste = Area(Union(areas[a], areas[b])) - Area(areas[a]) - Area(areas[b]);
-                    if (waste < leastWaste) std::tie(leastWaste, bestA, bestB) = std::tuple(waste, a, b);
-                }
-            }
-            Join(bestA, bestB);
-            // A joined area may now overlap another.
-            Reduce(areas.size());
         }
     }
 
-    void Join(size_t a, size_t b) {
-        areas[a] = Union(areas[a], areas[b]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(b));
+    static int64_t Damaged(const std::vector<PixelRect>& areas) {
+        int64_t damaged = 0;
+        for (const PixelRect& area : areas) damaged += Area(area);
+        return damaged;
+    }
+
+    /// The runs of damaged tiles in each row, a run joined with the same one in the rows below; where they are more
+    /// than MostTileAreas, the same on tiles twice as large.
+    std::vector<PixelRect> Runs() const {
+        for (int scale = 1;; scale *= 2) {
+            const int tile = FrameDamage::Tile * scale;
+            const int wide = (columns + scale - 1) / scale, high = (rows + scale - 1) / scale;
+            const auto isDamaged = [&](int column, int row) {
+                for (int y = row * scale; y < std::min((row + 1) * scale, rows); ++y) {
+                    for (int x = column * scale; x < std::min((column + 1) * scale, columns); ++x) {
+                        if (damaged[static_cast<size_t>(y) * columns + x]) return true;
+                    }
+                }
+                return false;
+            };
+            std::vector<PixelRect> runs;
+            // The runs of the row above, still open to be carried down.
+            std::vector<size_t> open, stillOpen;
+            for (int row = 0; row < high; ++row) {
+                stillOpen.clear();
+                for (int column = 0; column < wide;) {
+                    if (!isDamaged(column, row)) {
+                        ++column;
+                        continue;
+                    }
+                    const int first = column;
+                    while (column < wide && isDamaged(column, row)) ++column;
+                    const PixelRect run =
+                        Intersection({first * tile, row * tile, (column - first) * tile, tile}, window);
+                    const auto above = std::ranges::find_if(
+                        open, [&](size_t index) { return runs[index].x == run.x && runs[index].width == run.width; });
+                    if (above != open.end()) {
+                        runs[*above].height = run.y + run.height - runs[*above].y;
+                        stillOpen.push_back(*above);
+                    } else {
+                        stillOpen.push_back(runs.size());
+                        runs.push_back(run);
+                    }
+                }
+                std::swap(open, stillOpen);
+            }
+            if (runs.size() <= FrameDamage::MostTileAreas || tile >= std::max(window.width, window.height)) {
+                return runs;
+            }
+        }
     }
 
     PixelRect window;
+    int columns, rows;
+    bool onGrid = false;
     std::vector<PixelRect> areas;
+    int64_t exactArea = 0, markedTiles = 0;
+    std::vector<bool> damaged;
 };
 
-/// A triangle or quad drawn the same in both frames that hides whatever is under it, where its texels are opaque.
-struct Occluder {
-    std::array<std::pair<double, double>, 4> corners;
-    int count;
-    /// From a place in the window to texel coordinates.
+}  // namespace
+
+struct FrameDamage::TexelMap {
     double ux, uy, u0, vx, vy, v0;
     const FrameDamage::Coverage* coverage;
+
+    static std::optional<TexelMap> Of(const Vertex* v, const FrameDamage::Coverage& coverage) {
+        const double x1 = v[1].x - v[0].x, y1 = v[1].y - v[0].y, x2 = v[2].x - v[0].x, y2 = v[2].y - v[0].y;
+        const double determinant = x1 * y2 - x2 * y1;
+        if (std::abs(determinant) < 1e-6 || !std::isfinite(determinant)) return {};
+        const double du1 = (v[1].u - v[0].u) * coverage.width, du2 = (v[2].u - v[0].u) * coverage.width;
+        const double dv1 = (v[1].v - v[0].v) * coverage.height, dv2 = (v[2].v - v[0].v) * coverage.height;
+        TexelMap map{};
+        map.ux = (du1 * y2 - du2 * y1) / determinant;
+        map.uy = (du2 * x1 - du1 * x2) / determinant;
+        map.u0 = v[0].u * coverage.width - map.ux * v[0].x - map.uy * v[0].y;
+        map.vx = (dv1 * y2 - dv2 * y1) / determinant;
+        map.vy = (dv2 * x1 - dv1 * x2) / determinant;
+        map.v0 = v[0].v * coverage.height - map.vx * v[0].x - map.vy * v[0].y;
+        map.coverage = &coverage;
+        return map;
+    }
+
+    std::pair<double, double> At(double x, double y) const { return {ux * x + uy * y + u0, vx * x + vy * y + v0}; }
+
+    /// The texels that smooth sampling reads to draw `rect`: left, top, right, bottom.
+    std::array<double, 4> Footprint(const PixelRect& rect) const {
+        const double x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
+        double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+        for (const auto& [x, y] : {std::pair(x0, y0), std::pair(x1, y0), std::pair(x0, y1), std::pair(x1, y1)}) {
+            const auto [u, v] = At(x, y);
+            left = std::min(left, u), right = std::max(right, u), top = std::min(top, v), bottom = std::max(bottom, v);
+        }
+        // Smooth sampling reads a texel beyond.
+        return {left - 1, top - 1, right + 1, bottom + 1};
+    }
+
+    /// Whether any texel that `rect` reads is not clear; beyond its edges a texture's outer texels are drawn out.
+    bool ShowsIn(const PixelRect& rect) const {
+        auto [left, top, right, bottom] = Footprint(rect);
+        if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom)) return true;
+        constexpr int block = FrameDamage::Coverage::Block;
+        const int columns = coverage->Columns(), rows = coverage->Rows();
+        if (columns <= 0 || rows <= 0) return false;
+        const auto blockOf = [](double texel, int blocks) {
+            return static_cast<int>(std::clamp(std::floor(texel / block), 0.0, static_cast<double>(blocks - 1)));
+        };
+        const int column0 = blockOf(left, columns), column1 = blockOf(right, columns);
+        const int row0 = blockOf(top, rows), row1 = blockOf(bottom, rows);
+        for (int row = row0; row <= row1; ++row) {
+            for (int column = column0; column <= column1; ++column) {
+                if (coverage->filled[static_cast<size_t>(row) * columns + column]) return true;
+            }
+        }
+        return false;
+    }
+};
+
+struct FrameDamage::Occluder {
+    std::array<std::pair<double, double>, 4> corners;
+    int count;
+    TexelMap map;
     PixelRect clip, bounds;
-    /// Its triangle's place in the last frame and in the next.
-    size_t last, next;
+    /// Its triangle's place in the last frame and in the next, and its first vertex.
+    size_t last, next, firstVertex;
 
     bool Inside(double x, double y) const {
         double turn = 0;
@@ -179,16 +351,11 @@ struct Occluder {
 
     /// Whether every pixel of `rect` shows this and nothing under it.
     bool Hides(const PixelRect& rect) const {
-        if (Intersection(rect, clip) != rect) return false;
+        if (Intersection(rect, clip) != rect || Intersection(rect, bounds) != rect) return false;
         const double x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
         if (!Inside(x0, y0) || !Inside(x1, y0) || !Inside(x0, y1) || !Inside(x1, y1)) return false;
-        double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
-        for (const auto& [x, y] : {std::pair(x0, y0), std::pair(x1, y0), std::pair(x0, y1), std::pair(x1, y1)}) {
-            const double u = ux * x + uy * y + u0, v = vx * x + vy * y + v0;
-            left = std::min(left, u), right = std::max(right, u), top = std::min(top, v), bottom = std::max(bottom, v);
-        }
-        // Smooth sampling reads a texel beyond.
-        left -= 1, top -= 1, right += 1, bottom += 1;
+        const FrameDamage::Coverage* const coverage = map.coverage;
+        const auto [left, top, right, bottom] = map.Footprint(rect);
         if (left < 0 || top < 0 || right > coverage->width || bottom > coverage->height) return false;
         constexpr int block = FrameDamage::Coverage::Block;
         const int columns = coverage->Columns();
@@ -202,43 +369,37 @@ struct Occluder {
     }
 };
 
+namespace {
+
+using Occluder = FrameDamage::Occluder;
+using TexelMap = FrameDamage::TexelMap;
+
 /// The triangle of `frame` at `firstVertex` as an occluder, with the next one where the two make a quad.
 std::optional<Occluder> OccluderOf(const DrawList& frame, uint32_t firstVertex, uint32_t end,
-                                   const DrawList::Batch& batch, const FrameDamage::Coverages& coverages) {
+                                   const DrawList::Batch& batch, const FrameDamage::Coverage* coverage) {
     const Vertex* v = &frame.vertices[firstVertex];
     for (int corner = 0; corner < 3; ++corner) {
         if (v[corner].color.a != 255) return {};
     }
+    if (!coverage || coverage->opaque.empty()) return {};
     const PixelRect bounds = FrameDamage::Bounds(frame, firstVertex, batch.clip);
     // Small ones hide little, and each is asked of every damaged block.
     if (IsEmpty(bounds) || bounds.width < 32 || bounds.height < 32) return {};
-    const auto found = coverages.find(batch.texture);
-    if (found == coverages.end() || found->second.opaque.empty()) return {};
-    const FrameDamage::Coverage& coverage = found->second;
-    const double x1 = v[1].x - v[0].x, y1 = v[1].y - v[0].y, x2 = v[2].x - v[0].x, y2 = v[2].y - v[0].y;
-    const double determinant = x1 * y2 - x2 * y1;
-    if (std::abs(determinant) < 1e-6 || !std::isfinite(determinant)) return {};
-    const double du1 = (v[1].u - v[0].u) * coverage.width, du2 = (v[2].u - v[0].u) * coverage.width;
-    const double dv1 = (v[1].v - v[0].v) * coverage.height, dv2 = (v[2].v - v[0].v) * coverage.height;
+    const std::optional<TexelMap> map = TexelMap::Of(v, *coverage);
+    if (!map) return {};
     Occluder occluder{};
-    occluder.ux = (du1 * y2 - du2 * y1) / determinant;
-    occluder.uy = (du2 * x1 - du1 * x2) / determinant;
-    occluder.u0 = v[0].u * coverage.width - occluder.ux * v[0].x - occluder.uy * v[0].y;
-    occluder.vx = (dv1 * y2 - dv2 * y1) / determinant;
-    occluder.vy = (dv2 * x1 - dv1 * x2) / determinant;
-    occluder.v0 = v[0].v * coverage.height - occluder.vx * v[0].x - occluder.vy * v[0].y;
-    occluder.coverage = &coverage;
+    occluder.map = *map;
     occluder.clip = batch.clip;
     occluder.bounds = bounds;
     occluder.corners = {std::pair(v[0].x, v[0].y), std::pair(v[1].x, v[1].y), std::pair(v[2].x, v[2].y)};
     occluder.count = 3;
+    occluder.firstVertex = firstVertex;
     // A fan of four corners: the next triangle begins with this one's first and last.
     if (firstVertex + 6 <= end && v[3] == v[0] && v[4] == v[2]) {
         const Vertex& d = v[5];
-        const double u = occluder.ux * d.x + occluder.uy * d.y + occluder.u0;
-        const double w = occluder.vx * d.x + occluder.vy * d.y + occluder.v0;
+        const auto [u, w] = occluder.map.At(d.x, d.y);
         const bool sameMapping =
-            std::abs(u - d.u * coverage.width) < 0.01 && std::abs(w - d.v * coverage.height) < 0.01;
+            std::abs(u - d.u * map->coverage->width) < 0.01 && std::abs(w - d.v * map->coverage->height) < 0.01;
         const bool opaqueToo = d.color.a == 255;
         if (sameMapping && opaqueToo) {
             occluder.corners[3] = std::pair(d.x, d.y);
@@ -346,6 +507,52 @@ void FrameDamage::Coverage::Add(int x, int y, const Platform::Picture& part) {
     }
 }
 
+FrameDamage::Cover::Cover(const DrawList& frame, const Coverages& coverages) : bounds(frame.vertices.size()) {
+    reach.reserve(frame.batches.size());
+    uint32_t first = 0;
+    for (const DrawList::Batch& batch : frame.batches) {
+        const uint32_t end = first + static_cast<uint32_t>(batch.vertexCount);
+        const auto found = coverages.find(batch.texture);
+        const Coverage* const coverage = found == coverages.end() ? nullptr : &found->second;
+        PixelRect batchReach{};
+        for (; first + 3 <= end; first += 3) {
+            const PixelRect& triangle = bounds[first] = Bounds(frame, first, batch.clip);
+            batchReach = Union(batchReach, triangle);
+            if (std::optional<Occluder> occluder = OccluderOf(frame, first, end, batch, coverage)) {
+                occluders.push_back(*occluder);
+            }
+            // A large picture is asked of each area whether it has texels there that are not clear.
+            if (!coverage || triangle.width < 32 || triangle.height < 32) continue;
+            if (const std::optional<TexelMap> map = TexelMap::Of(&frame.vertices[first], *coverage)) {
+                if (mapOf.empty()) mapOf.assign(frame.vertices.size(), -1);
+                mapOf[first] = static_cast<int32_t>(maps.size());
+                maps.push_back(*map);
+            }
+        }
+        reach.push_back(batchReach);
+        first = end;
+    }
+}
+
+FrameDamage::Cover::~Cover() = default;
+
+size_t FrameDamage::Cover::FirstShown(const PixelRect& area) const {
+    for (auto occluder = occluders.rbegin(); occluder != occluders.rend(); ++occluder) {
+        if (occluder->Hides(area)) return occluder->firstVertex;
+    }
+    return 0;
+}
+
+bool FrameDamage::Cover::Shows(size_t firstVertex, const PixelRect& area) const {
+    return firstVertex >= mapOf.size() || mapOf[firstVertex] < 0 ||
+           maps[static_cast<size_t>(mapOf[firstVertex])].ShowsIn(area);
+}
+
+std::vector<PixelRect> FrameDamage::Joined(std::vector<PixelRect> areas, size_t most) {
+    Reduce(areas, most);
+    return areas;
+}
+
 PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -393,7 +600,9 @@ std::vector<PixelRect> FrameDamage::Between(const DrawList& last, const DrawList
     const auto matched = [&](size_t i, size_t j) {
         const DrawList::Batch& batch = next.batches[after[j].batch];
         const uint32_t end = batchEnds[after[j].batch];
-        if (std::optional<Occluder> occluder = OccluderOf(next, after[j].firstVertex, end, batch, coverages)) {
+        const auto found = coverages.find(batch.texture);
+        const FrameDamage::Coverage* const coverage = found == coverages.end() ? nullptr : &found->second;
+        if (std::optional<Occluder> occluder = OccluderOf(next, after[j].firstVertex, end, batch, coverage)) {
             occluder->last = i, occluder->next = j;
             occluders.push_back(*occluder);
         }
@@ -429,6 +638,12 @@ std::vector<PixelRect> FrameDamage::Between(const DrawList& last, const DrawList
             }
         }
         if (compared > budget) return {window};
+        // One changed in place, as by its colour alone, damages no more than it does in the next frame.
+        for (; skipBefore > 0 && skipBefore == skipAfter; --skipBefore, --skipAfter) {
+            if (!SamePlace(last, before[i], next, after[j])) lost(i);
+            ++i;
+            gained(j++);
+        }
         for (; skipBefore > 0; --skipBefore) lost(i++);
         for (; skipAfter > 0; --skipAfter) gained(j++);
     }
@@ -443,7 +658,7 @@ std::vector<PixelRect> FrameDamage::Between(const DrawList& last, const DrawList
             if (occluder.*place > order && !IsEmpty(Intersection(occluder.bounds, bounds))) over.push_back(&occluder);
         }
         const auto emit = [&](const PixelRect& rect) {
-            if (IsEmpty(rect)) return;
+            if (IsEmpty(rect) || areas.Covers(rect)) return;
             if (std::ranges::any_of(over, [&](const Occluder* occluder) { return occluder->Hides(rect); })) return;
             areas.Add(rect);
         };

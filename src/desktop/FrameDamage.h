@@ -14,8 +14,13 @@ namespace Desktop {
 /// same triangles in the same order in both frames, so it keeps its colour.
 class FrameDamage {
 public:
-    /// More areas than this are merged, as each costs a pass over the frame.
+    /// A frame draws at most this many areas, as each costs a pass over the frame and a draw of each picture in it.
+    /// Up to this many are kept as they are, joined only where they overlap.
     static constexpr size_t MostAreas = 16;
+    /// More are gathered on a grid of tiles this wide, whose runs, at most MostTileAreas of them on larger tiles
+    /// where there would be more, are joined where they waste least.
+    static constexpr int Tile = 16;
+    static constexpr size_t MostTileAreas = 64;
     /// Damage over this share of the window is drawn as the whole window.
     static constexpr double WholeShare = 0.6;
 
@@ -44,6 +49,41 @@ public:
         int Rows() const { return (height + Block - 1) / Block; }
     };
     using Coverages = std::unordered_map<Platform::TextureId, Coverage>;
+
+    /// Where a triangle's texels lie in the window.
+    struct TexelMap;
+    /// A triangle or quad that hides what is under it, where its texels are opaque.
+    struct Occluder;
+
+    /// The pictures of a frame that hide what is drawn under them, to draw an area from the last that hides it all.
+    class Cover {
+    public:
+        Cover(const Platform::DrawList& frame, const Coverages& coverages);
+        ~Cover();
+        Cover(const Cover&) = delete;
+        Cover& operator=(const Cover&) = delete;
+        /// The first vertex of the frame that can show in `area`: that of the last picture that hides all of it, or
+        /// 0 where none does.
+        size_t FirstShown(const Platform::PixelRect& area) const;
+        /// Whether the triangle at `firstVertex` may add anything to `area`: false where all that it reads there is
+        /// clear, as in the corners of a round picture.
+        bool Shows(size_t firstVertex, const Platform::PixelRect& area) const;
+        /// What the triangle at `firstVertex` can touch, as Bounds tells.
+        const Platform::PixelRect& BoundsAt(size_t firstVertex) const { return bounds[firstVertex]; }
+        /// What all the triangles of a batch can touch.
+        const Platform::PixelRect& Reach(size_t batch) const { return reach[batch]; }
+
+    private:
+        /// Of each vertex that begins a triangle, and of each batch.
+        std::vector<Platform::PixelRect> bounds, reach;
+        std::vector<Occluder> occluders;
+        std::vector<TexelMap> maps;
+        /// Of each vertex that begins a triangle in `maps`, its place there; otherwise -1.
+        std::vector<int32_t> mapOf;
+    };
+
+    /// `areas` joined, where they overlap and then where they waste least, until at most `most` are left.
+    static std::vector<Platform::PixelRect> Joined(std::vector<Platform::PixelRect> areas, size_t most);
 
     /// What a triangle of `frame` can touch: its bounds rounded outward and widened by a pixel for smoothed edges,
     /// within its clip and the window. Empty if it touches nothing.

@@ -250,22 +250,34 @@ void SdlGraphics::Render(const Platform::DrawList& frame) {
     }
 }
 
-void SdlGraphics::RenderArea(const Platform::DrawList& frame, const Platform::PixelRect& area) {
+void SdlGraphics::RenderAreas(const Platform::DrawList& frame, const std::vector<Platform::PixelRect>& areas) {
     drawnSinceLetGo = true;
+    // What each triangle and batch reaches, and what hides an area whole, worked out once for all the areas.
+    const FrameDamage::Cover cover(frame, coverages);
+    for (const Platform::PixelRect& area : areas) RenderArea(frame, area, cover);
+}
+
+void SdlGraphics::RenderArea(const Platform::DrawList& frame, const Platform::PixelRect& area,
+                             const FrameDamage::Cover& cover) {
+    const size_t firstShown = cover.FirstShown(area);
     const SDL_Rect whole{area.x, area.y, area.width, area.height};
-    SDL_RenderSetClipRect(renderer, &whole);
-    // The background is written as it stands, as a clear would, not blended over what was there.
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b, frame.background.a);
-    SDL_RenderFillRect(renderer, &whole);
-    SDL_SetRenderDrawBlendMode(renderer, AsMode(blend));
+    if (firstShown == 0) {
+        SDL_RenderSetClipRect(renderer, &whole);
+        // The background is written as it stands, as a clear would, not blended over what was there.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b,
+                               frame.background.a);
+        SDL_RenderFillRect(renderer, &whole);
+        SDL_SetRenderDrawBlendMode(renderer, AsMode(blend));
+    }
 
     constexpr int stride = sizeof(Platform::Vertex);
     size_t first = 0;
-    for (const auto& [texture, clip, count] : frame.batches) {
+    for (size_t batch = 0; batch < frame.batches.size(); ++batch) {
+        const auto& [texture, clip, count] = frame.batches[batch];
         const size_t end = first + static_cast<size_t>(count);
         const Platform::PixelRect within = Intersection(clip, area);
-        if (IsEmpty(within)) {
+        if (end <= firstShown || IsEmpty(within) || IsEmpty(Intersection(cover.Reach(batch), within))) {
             first = end;
             continue;
         }
@@ -274,9 +286,13 @@ void SdlGraphics::RenderArea(const Platform::DrawList& frame, const Platform::Pi
         const auto found = textures.find(texture);
         SDL_Texture* const picture = found == textures.end() ? nullptr : found->second;
         // Each run of the batch's triangles that reaches into the area is drawn, in order.
-        for (size_t run = first; run + 3 <= end;) {
+        for (size_t run = std::max(first, firstShown); run + 3 <= end;) {
             size_t stop = run;
-            while (stop + 3 <= end && !IsEmpty(Intersection(FrameDamage::Bounds(frame, stop, clip), within))) stop += 3;
+            const auto shows = [&](size_t vertex) {
+                const Platform::PixelRect part = Intersection(cover.BoundsAt(vertex), within);
+                return !IsEmpty(part) && cover.Shows(vertex, part);
+            };
+            while (stop + 3 <= end && shows(stop)) stop += 3;
             if (stop > run) {
                 const Platform::Vertex* vertex = &frame.vertices[run];
                 SDL_RenderGeometryRaw(renderer, picture, &vertex->x, stride,
@@ -349,7 +365,7 @@ bool SdlGraphics::Show(const Platform::DrawList& frame, bool whole) {
     if (whole) {
         Render(frame);
     } else {
-        for (const Platform::PixelRect& area : drawn) RenderArea(frame, area);
+        RenderAreas(frame, drawn);
     }
     canvasCurrent = true;
     if (pixels) {

@@ -58,8 +58,10 @@ private:
     SDL_Texture* MakeTexture(const Platform::Picture& picture);
     SDL_Renderer* Renderer();
     void Render(const Platform::DrawList& frame);
-    /// Draws again the triangles of `frame` that reach into `area`, over its background.
-    void RenderArea(const Platform::DrawList& frame, const Platform::PixelRect& area);
+    /// Draws again the triangles of `frame` that reach into each of `areas`, over its background.
+    void RenderAreas(const Platform::DrawList& frame, const std::vector<Platform::PixelRect>& areas);
+    /// Draws one of them from the last picture that hides it all, or over the background.
+    void RenderArea(const Platform::DrawList& frame, const Platform::PixelRect& area, const FrameDamage::Cover& cover);
     /// Whether the canvas holds the last frame shown, at `frame`'s size; made anew, it holds nothing yet.
     bool HoldsPictureOf(const Platform::DrawList& frame);
     /// The window's own pixels, where it has them at the frame's size.

@@ -1,5 +1,7 @@
 #include "desktop/SdlGraphics.h"
 
+#include <gmock/gmock.h>
+
 #include "support/LobbyTest.h"
 
 namespace {
@@ -59,6 +61,22 @@ TEST_F(DamageOnly, ShowsWhatAWholeRedrawShows) {
     }
     // Most frames drew only a part of the window, or the test would show little.
     EXPECT_GT(drawn, 100);
+    EXPECT_GT(partial, drawn / 2);
+}
+
+TEST_F(DamageOnly, ShowsWhatAWholeRedrawShowsOfTheWheelsAndTheGreetingOffer) {
+    // The offer that greets the lobby once a run, with its own motions; then the wheels, their halos fading in and
+    // out behind discs and rims that hide parts of them, each damaging many small blocks.
+    OpenLobby({"PopupAtStartShowed=0"}, {640, 360});
+    ASSERT_THAT(driver->Game.Controls(), testing::Contains("Buy:blackjack.vippack1"));
+    Play(2, "the greeting offer");
+    for (const auto& [command, seconds] : {std::pair("tap Close", 0.5), std::pair("tap Wheel", 3.0),
+                                           std::pair("tap WheelSilver", 2.0), std::pair("tap WheelGold", 2.0)}) {
+        Do(command);
+        DrawAndCompare(command);
+        Play(seconds, command);
+        ASSERT_FALSE(HasFatalFailure());
+    }
     EXPECT_GT(partial, drawn / 2);
 }
 
