@@ -20,8 +20,8 @@ public:
         int width, height;
     };
 
-    /// SDL's video, started on the thread that is to read the events of windows made on another, for as long as it
-    /// lives. Throws Platform::StartupError if a visible window is wanted and there is no display.
+    /// SDL's video, started for as long as it lives, so that whether there is a display is known before the window
+    /// is made. Throws Platform::StartupError if a visible window is wanted and there is no display.
     class Video {
     public:
         explicit Video(Kind kind);
