@@ -60,11 +60,13 @@ bool HandleEvents(SdlWindow& window, Engine::App& app) {
     return exposed;
 }
 
-void Play(Desktop::SdlGraphics& graphics, Engine::App& app) {
+void Play(Desktop::SdlGraphics& graphics, Desktop::SdlAudio& audio, Engine::App& app) {
     Clock::time_point previous = Clock::now();
-    // The first frame is made while the window is still opening, so that its pictures are ready as soon as it is.
+    // The first frame is made while the window is still opening, so that its pictures are ready as soon as it is;
+    // what can wait comes after it.
     app.Frame(0);
     app.Draw();
+    audio.Open();
     SdlWindow& window = graphics.Window();
     while (!app.QuitRequested()) {
         if (app.IsPaused()) {
@@ -111,7 +113,7 @@ int main(int argumentCount, char** arguments) try {
     const Arguments options = Read(std::span(arguments, argumentCount).subspan(1));
 
     const std::filesystem::path resources = Desktop::Folders::Resources();
-    // SDL starts its parts one at a time: the sound before the window begins to open beside the rest of the start.
+    // The sound card is looked for once the first picture shows.
     Desktop::SdlAudio audio;
     std::promise<void> displayFound;
     Desktop::SdlGraphics graphics([&resources, &displayFound] {
@@ -160,7 +162,7 @@ int main(int argumentCount, char** arguments) try {
         if (options.marketing) Scenes::AddMarketingTools(app, picker);
         app.Launch(Scenes::FirstScene);
     }
-    Play(graphics, app);
+    Play(graphics, audio, app);
     return 0;
 } catch (const Platform::StartupError& error) {
     Platform::Log::Error("{}", error.what());

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <utility>
 
+#include "desktop/SdlThread.h"
 #include "platform/Log.h"
 
 namespace Desktop {
@@ -60,13 +61,34 @@ struct SdlAudio::Effect {
 
 SdlAudio::SdlAudio() {
     QuietenAlsa();
-    OpenMixer();
 }
 
-SdlAudio::~SdlAudio() = default;
+SdlAudio::~SdlAudio() {
+    FinishOpening();
+}
 
-void SdlAudio::OpenMixer() {
-    mixer = std::make_unique<Mixer>();
+void SdlAudio::Open() {
+    const std::scoped_lock lock(guard);
+    if (std::exchange(opened, true)) return;
+    opening = std::async(std::launch::async, [this] {
+        const SdlThreadData threadData;
+        auto found = std::make_unique<Mixer>();
+        const std::scoped_lock lock(guard);
+        Adopt(std::move(found));
+    });
+}
+
+void SdlAudio::FinishOpening() {
+    std::future<void> done;
+    {
+        const std::scoped_lock lock(guard);
+        done = std::move(opening);
+    }
+    if (done.valid()) done.get();
+}
+
+void SdlAudio::Adopt(std::unique_ptr<Mixer> made) {
+    mixer = std::move(made);
     const bool hadSoundCard = std::exchange(hasSoundCard, mixer->Open);
     if (!hasSoundCard) {
         if (hadSoundCard) Platform::Log::Warning("There is no sound card, so the game is silent: {}", SDL_GetError());
@@ -74,11 +96,12 @@ void SdlAudio::OpenMixer() {
         return;
     }
     Mix_AllocateChannels(EffectChannels);
-    SetMusicVolume(musicVolume);
+    SetVolume(musicVolume);
     StartMusic();
 }
 
 void SdlAudio::PlayMusic(const std::filesystem::path& file) {
+    const std::scoped_lock lock(guard);
     musicFile = file;
     musicSeconds = 0;
     StartMusic();
@@ -96,11 +119,17 @@ void SdlAudio::StartMusic() {
 }
 
 void SdlAudio::SetMusicVolume(float volume) {
+    const std::scoped_lock lock(guard);
+    SetVolume(volume);
+}
+
+void SdlAudio::SetVolume(float volume) {
     musicVolume = volume;
     if (mixer) Mix_VolumeMusic(MixerVolume(volume));
 }
 
 void SdlAudio::PlayEffect(const std::filesystem::path& file, float volume) {
+    const std::scoped_lock lock(guard);
     if (!mixer || MixerVolume(volume) == 0) return;
     std::unique_ptr<Effect>& effect = effects[file];
     if (!effect) effect = std::make_unique<Effect>(file);
@@ -116,11 +145,14 @@ void SdlAudio::PlayEffect(const std::filesystem::path& file, float volume) {
 
 // A mixer that is merely paused keeps waking up to play silence.
 void SdlAudio::SetPaused(bool paused) {
+    // A pause while the card is still looked for waits for it, so that what is opened is closed again.
+    FinishOpening();
+    const std::scoped_lock lock(guard);
     if (paused && mixer) {
         if (mixer->Music) musicSeconds = std::max(Mix_GetMusicPosition(mixer->Music.get()), 0.0);
         mixer.reset();
-    } else if (!paused && !mixer) {
-        OpenMixer();
+    } else if (!paused && !mixer && opened) {
+        Adopt(std::make_unique<Mixer>());
     }
 }
 

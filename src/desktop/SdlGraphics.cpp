@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include "desktop/SdlThread.h"
 #include "platform/Log.h"
 #include "platform/StartupError.h"
 
@@ -57,10 +58,7 @@ SdlGraphics::SdlGraphics(SdlWindow& window) {
 SdlGraphics::SdlGraphics(std::function<std::unique_ptr<SdlWindow>()> open) {
     KeepLargeBlocksApart();
     opening = std::async(std::launch::async, [this, open = std::move(open)] {
-        // SDL keeps data of its own for each thread that calls it, and gives it back only for threads of its own.
-        struct LetGoOfThreadData {
-            ~LetGoOfThreadData() { SDL_TLSCleanup(); }
-        } const letGo;
+        const SdlThreadData threadData;
         opened = open();
         Attach(*opened);
         // The drawing goes on on the game's thread, which can only take the context once this one lets it go.

@@ -54,18 +54,21 @@ protected:
 TEST_F(SdlAudioTest, ABurstOfOneEffectPlaysOnceAndOthersPlayOverIt) {
     const auto chip = Clip("chip", Samples(44100, 1000)), card = Clip("card", Samples(44100, 200));
     Desktop::SdlAudio audio;
+    audio.Open();
+    audio.FinishOpening();
     for (int copy = 0; copy < 10; ++copy) audio.PlayEffect(chip, 1);
     audio.PlayEffect(card, 0.5f);
     ASSERT_TRUE(Hear(44100));
     EXPECT_EQ(std::ranges::max(Heard()), 1100);
 }
 
-TEST_F(SdlAudioTest, MusicLoopsWithoutAGapAndGoesOnAfterAPause) {
+TEST_F(SdlAudioTest, MusicAskedForBeforeTheCardIsFoundLoopsWithoutAGapAndGoesOnAfterAPause) {
     constexpr int Length = 32001;
     Samples ramp(Length);
     std::iota(ramp.begin(), ramp.end(), 1);
     Desktop::SdlAudio audio;
     audio.PlayMusic(Clip("ramp", ramp));
+    audio.Open();
     ASSERT_TRUE(Hear(Length * 4 / 3));
     audio.SetPaused(true);
     const Samples before = Heard();
@@ -82,6 +85,7 @@ TEST_F(SdlAudioTest, MusicLoopsWithoutAGapAndGoesOnAfterAPause) {
 TEST_F(SdlAudioTest, AnUnreadableClipOrNoSoundCardIsOneLine) {
     const auto play = [&] {
         Desktop::SdlAudio audio;
+        audio.Open();
         for (int time = 0; time < 2; ++time) {
             audio.PlayMusic(folder.Path() / "music.ogg");
             audio.PlayEffect(folder.Path() / "effect.ogg", 1);
