@@ -133,17 +133,36 @@ void App::Compose(Platform::DrawList& frame) {
     // What a new screen shows is gathered first and loaded at once, then painted again with all of it.
     Sprites.StartGathering(frameCount);
     stage.Paint(frame);
-    if (Sprites.LoadGathered()) stage.Paint(frame);
+    const bool loaded = Sprites.LoadGathered();
+    if (loaded) stage.Paint(frame);
 
     // A scene's art goes with it, once the next has shown what it keeps; a screen's once it has been out of
     // sight for a while.
     if (Scenes.ActiveName() != paintedScene) {
         paintedScene = Scenes.ActiveName();
         Sprites.ReleaseUnusedBefore(frameCount);
+        nextPreparation = frameCount + FramesBetweenPreparing;
     } else if (frameCount >= lastSweep + FramesUntilUnused) {
         lastSweep = frameCount;
         Sprites.ReleaseUnusedBefore(frameCount - FramesUntilUnused);
     }
+    if (!loaded && PrepareAhead) Prepare();
+}
+
+void App::Prepare() {
+    // The closed screens that a tap may open have their pictures made ahead of need, a little each frame; what they
+    // would show is noted now and then, which also keeps what is made of it while the scene is.
+    if (frameCount >= nextPreparation) {
+        nextPreparation = frameCount + FramesBetweenPreparing;
+        const Stage hidden(Stage::For::Preparing);
+        Sprites.StartPreparing(frameCount);
+        Glyphs.OnlyMade = true;
+        Platform::DrawList unseen;
+        hidden.Paint(unseen);
+        Glyphs.OnlyMade = false;
+        Sprites.StopPreparing();
+    }
+    Sprites.PrepareSome();
 }
 
 bool App::Draw(bool evenIfUnchanged) {

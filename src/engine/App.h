@@ -69,6 +69,8 @@ public:
     Random& Chance;
     Engine::Screen Screen;
     int TargetFrameRate = 60;
+    /// Makes the art of the closed screens ahead of need; off, as a yardstick for screens that open without it.
+    bool PrepareAhead = true;
     SpriteLibrary Sprites;
     Engine::Glyphs Glyphs;
     Engine::Localisation Localisation;
@@ -85,6 +87,7 @@ private:
     void ReportPause(bool value);
     void FlushAll();
     void Compose(Platform::DrawList& frame);
+    void Prepare();
 
     static inline App* current = nullptr;
 
@@ -101,8 +104,11 @@ private:
     std::vector<Platform::Store*> storesToFlush;
     /// Art unseen for this long, ten seconds of play, is let go.
     static constexpr uint64_t FramesUntilUnused = 600;
+    /// A new scene is left this long, half a second, to settle before the art of its closed screens is made, and
+    /// what they would show is noted again as often.
+    static constexpr uint64_t FramesBetweenPreparing = 30;
     std::string paintedScene;
-    uint64_t lastSweep = 0;
+    uint64_t lastSweep = 0, nextPreparation = 0;
     Platform::DrawList shown, composed;
 };
 

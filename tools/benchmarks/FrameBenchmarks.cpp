@@ -41,11 +41,14 @@ std::unique_ptr<Drive::Driver> AtAFullTable() {
     return driver;
 }
 
-/// A driver showing `screen`, with `drawnSeconds` of frames drawn once it is there.
-std::unique_ptr<Drive::Driver> Open(const Screen& screen, benchmark::State& state, double drawnSeconds = 1) {
+/// A driver showing `screen`, with `drawnSeconds` of frames drawn once it is there; `prepareAhead` off makes no art
+/// ahead of need.
+std::unique_ptr<Drive::Driver> Open(const Screen& screen, benchmark::State& state, double drawnSeconds = 1,
+                                    bool prepareAhead = true) {
     std::unique_ptr<Drive::Driver> driver = screen.newPlayer   ? std::make_unique<Drive::Driver>(Drive::Options{})
                                             : screen.fullTable ? AtAFullTable()
                                                                : InTheLobby();
+    driver->Game.App.PrepareAhead = prepareAhead;
     for (const std::string& control : screen.taps) {
         if (!driver->Execute("tap " + control).value("ok", false)) state.SkipWithError(("no " + control).c_str());
     }
@@ -100,41 +103,72 @@ void DrawingOf(benchmark::State& state, const Screen& screen) {
     state.SetLabel(SdlReference::RendererName());
 }
 
+/// The worst of the drawn frames of `driver` over its first second, the lobby's over four from the launch; after
+/// `taps`, whose frames count as half a tap each, as a tap takes two: the press and the release that opens a screen.
+struct FirstSecond {
+    double worst = 0, worstTap = 0;
+};
+void TimeFirstSecond(Drive::Driver& driver, const std::vector<std::string>& taps, bool launch, FirstSecond& result,
+                     std::vector<double>& frames) {
+    for (const std::string& control : taps) {
+        const Clock::time_point start = Clock::now();
+        driver.Execute("tap " + control);
+        result.worstTap = std::max(result.worstTap, MillisecondsSince(start) / 2);
+    }
+    for (double shown = 0; shown < (launch ? 4 : 1); shown += Drive::Simulation::FrameTime) {
+        frames.push_back(DrawnFrame(driver, false));
+        result.worst = std::max(result.worst, frames.back());
+    }
+}
+
+/// A player rests in the lobby a moment before a tap: frames on the real clock, as the game's loop runs them.
+void RestInTheLobby(Drive::Driver& driver, double seconds) {
+    Drive::Simulation& game = driver.Game;
+    const auto period = std::chrono::microseconds(1'000'000 / 60);
+    const Clock::time_point start = Clock::now();
+    for (Clock::time_point previous = start; MillisecondsSince(start) < seconds * 1000;) {
+        const Clock::time_point now = Clock::now();
+        const double elapsed = std::chrono::duration<double>(now - std::exchange(previous, now)).count();
+        game.Clock.Advance(elapsed);
+        game.App.Frame(elapsed);
+        if (game.App.Draw()) FinishDrawing();
+        std::this_thread::sleep_until(now + period);
+    }
+}
+
 /// The worst drawn frame in the first second of the screen, freshly started each time: the lobby's from the launch,
-/// through the splash, and any other's from the tap in the lobby that opens it. Beside it, the typical frame of that
-/// second and the reference frame, in the same run, show how much of it the machine's load accounts for.
+/// through the splash, and any other's from the tap in the lobby that opens it, after three seconds there. In turns,
+/// the same with no art made ahead of need (`unprepared_*`); beside them, the typical frame of that second and the
+/// reference frame, in the same run, show how much of it the machine's load accounts for.
 void FirstSecondOf(benchmark::State& state, const Screen& screen) {
     const bool launch = screen.taps.empty() && !screen.fullTable;
     const std::vector<std::string> taps = screen.fullTable ? std::vector<std::string>{"Table1"} : screen.taps;
-    std::vector<double> frames, plain;
-    double worst = 0, worstTap = 0;
+    std::vector<double> frames, unpreparedFrames, plain;
+    FirstSecond prepared, unprepared;
     for (auto _ : state) {
-        state.PauseTiming();
-        {
-            SdlReference reference(Art());
-            for (int frame = 0; frame < 10; ++frame) plain.push_back(reference.DrawFrame());
+        for (const bool ahead : {true, false}) {
+            state.PauseTiming();
+            {
+                SdlReference reference(Art());
+                for (int frame = 0; frame < 10; ++frame) plain.push_back(reference.DrawFrame());
+            }
+            std::unique_ptr<Drive::Driver> driver =
+                launch ? std::make_unique<Drive::Driver>(Drive::Options{.Sets = ReturningPlayer()})
+                       : Open({"Lobby"}, state, 1, ahead);
+            driver->Game.App.PrepareAhead = ahead;
+            if (!launch) RestInTheLobby(*driver, 3);
+            state.ResumeTiming();
+            TimeFirstSecond(*driver, taps, launch, ahead ? prepared : unprepared, ahead ? frames : unpreparedFrames);
+            state.PauseTiming();
+            driver.reset();
+            state.ResumeTiming();
         }
-        std::unique_ptr<Drive::Driver> driver =
-            launch ? std::make_unique<Drive::Driver>(Drive::Options{.Sets = ReturningPlayer()})
-                   : Open({"Lobby"}, state);
-        state.ResumeTiming();
-        for (const std::string& control : taps) {
-            // A tap takes two frames, the press and the release that opens the screen.
-            const Clock::time_point start = Clock::now();
-            driver->Execute("tap " + control);
-            worstTap = std::max(worstTap, MillisecondsSince(start) / 2);
-        }
-        for (double shown = 0; shown < (launch ? 4 : 1); shown += Drive::Simulation::FrameTime) {
-            frames.push_back(DrawnFrame(*driver, false));
-            worst = std::max(worst, frames.back());
-        }
-        state.PauseTiming();
-        driver.reset();
-        state.ResumeTiming();
     }
-    state.counters["worst_ms"] = std::max(worst, worstTap);
-    state.counters["tap_frame_ms"] = worstTap;
+    state.counters["worst_ms"] = std::max(prepared.worst, prepared.worstTap);
+    state.counters["tap_frame_ms"] = prepared.worstTap;
     state.counters["typical_ms"] = Median(frames);
+    state.counters["unprepared_worst_ms"] = std::max(unprepared.worst, unprepared.worstTap);
+    state.counters["unprepared_typical_ms"] = Median(unpreparedFrames);
     state.counters["sdl_ms"] = Median(plain);
 }
 

@@ -24,7 +24,7 @@ double MegabytesOf(const std::string& key) {
 /// The game played through its controls, drawn after each step as its window would be.
 class Player {
 public:
-    Player() : driver(Options()) {}
+    explicit Player(bool prepareAhead) : driver(Options()) { driver.Game.App.PrepareAhead = prepareAhead; }
 
     /// Draws once at the end, rather than each frame: at a rasterised frame each, a thousand rounds would take hours.
     void Wait(double seconds) {
@@ -89,8 +89,8 @@ private:
     Drive::Driver driver;
 };
 
-nlohmann::json Play() {
-    Player player;
+nlohmann::json Play(bool prepareAhead) {
+    Player player(prepareAhead);
     nlohmann::json figures;
     for (int round = 1; round <= 1000; ++round) {
         if (!player.PlayRound()) return {{"error", fmt::format("round {} did not play", round)}};
@@ -108,8 +108,8 @@ nlohmann::json Play() {
 
 }  // namespace
 
-int PlayLong() {
-    std::cout << Play().dump() << std::endl;
+int PlayLong(bool prepareAhead) {
+    std::cout << Play(prepareAhead).dump() << std::endl;
     return 0;
 }
 

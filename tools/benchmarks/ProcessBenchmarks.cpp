@@ -148,15 +148,19 @@ void IdleAndMinimised(benchmark::State& state) {
 BENCHMARK(IdleAndMinimised)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Peak memory over a thousand rounds and two hundred scene changes, played in a process of its own that draws as the
-/// game does; and the growth from the first tenth on.
+/// game does; and the growth from the first tenth on. Beside it, the same with no art made ahead of need
+/// (`unprepared_*`).
 void MemoryOverLongPlay(benchmark::State& state) {
     for (auto _ : state) {
-        Child play({Beside("blackjack-benchmarks"), std::string(LongPlayOption)});
-        const std::string answer = play.ReadLine();
-        if (answer.empty()) return state.SkipWithError("the long play ended early");
-        const json figures = json::parse(answer);
-        if (figures.contains("error")) return state.SkipWithError(figures["error"].get<std::string>().c_str());
-        for (const auto& [name, value] : figures.items()) state.counters[name] = value.get<double>();
+        for (const std::string_view option : {LongPlayOption, UnpreparedLongPlayOption}) {
+            Child play({Beside("blackjack-benchmarks"), std::string(option)});
+            const std::string answer = play.ReadLine();
+            if (answer.empty()) return state.SkipWithError("the long play ended early");
+            const json figures = json::parse(answer);
+            if (figures.contains("error")) return state.SkipWithError(figures["error"].get<std::string>().c_str());
+            const std::string prefix = option == LongPlayOption ? "" : "unprepared_";
+            for (const auto& [name, value] : figures.items()) state.counters[prefix + name] = value.get<double>();
+        }
     }
 }
 BENCHMARK(MemoryOverLongPlay)->Iterations(1)->Unit(benchmark::kMillisecond);

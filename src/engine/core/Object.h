@@ -26,6 +26,8 @@ class Object : public Tracked {
 public:
     std::string Name;
     std::string Tag;
+    /// A screen that a tap may open: while it is closed, its art is made ahead of need.
+    bool ReadyAhead = false;
 
     /// The part of the parent's rectangle that this one hangs from, as fractions.
     Vec2 AnchorMin = Anchor::Centre, AnchorMax = Anchor::Centre;

@@ -47,9 +47,11 @@ const Platform::Typeface& Glyphs::TypefaceFor(Face face, char32_t character) con
 const Glyphs::Glyph& Glyphs::Get(const Platform::Typeface& typeface, char32_t character, float sizePixels,
                                  float outline) {
     const int size = RenderedSize(sizePixels);
-    const auto [entry, isNew] = packed.try_emplace({&typeface, character, size, outline});
-    if (isNew) entry->second = Pack(typeface.Render(character, size, outline * static_cast<float>(size)), size);
-    return entry->second;
+    const Key key{&typeface, character, size, outline};
+    if (const auto found = packed.find(key); found != packed.end()) return found->second;
+    static const Glyph blank;
+    if (OnlyMade) return blank;
+    return packed[key] = Pack(typeface.Render(character, size, outline * static_cast<float>(size)), size);
 }
 
 Glyphs::Glyph Glyphs::Pack(const Platform::GlyphPicture& rendered, int sizePixels) {

@@ -29,6 +29,9 @@ public:
     const Platform::Typeface& TypefaceFor(Face face, char32_t character) const;
     /// The glyph for a size on screen, grown by `outline` ems.
     const Glyph& Get(const Platform::Typeface& typeface, char32_t character, float sizePixels, float outline);
+    /// While set, a glyph that is not made yet is given blank rather than made: the closed screens are painted unseen
+    /// to make their pictures ahead of need, and their glyphs, which take room for good, are left until they show.
+    bool OnlyMade = false;
     void ReleaseTextures();
 
 private:
@@ -38,7 +41,8 @@ private:
     std::array<std::unique_ptr<Platform::Typeface>, 2> faces;
     std::array<std::unique_ptr<Platform::Typeface>, 2> fallbacks;
 
-    std::map<std::tuple<const Platform::Typeface*, char32_t, int, float>, Glyph> packed;
+    using Key = std::tuple<const Platform::Typeface*, char32_t, int, float>;
+    std::map<Key, Glyph> packed;
     /// Filled row by row; only the last has room.
     std::vector<Platform::TextureId> pages;
     int penX = 0, penY = 0, rowHeight = 0;

@@ -18,6 +18,8 @@ struct SpriteRecord {
         bool unreadable = false;
         /// The frame in which it was last asked for.
         uint64_t lastUsed = 0;
+        /// Bytes of its textures that were made ahead of need and have not been drawn since.
+        size_t ahead = 0;
     };
 
     struct Borders {

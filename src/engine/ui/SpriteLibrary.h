@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <vector>
@@ -34,6 +35,16 @@ public:
     /// Lets go of the textures last used before `frame`; they are loaded again if they are drawn again.
     void ReleaseUnusedBefore(uint64_t frame);
 
+    /// Until StopPreparing, a texture that is not loaded yet is given as zero and noted to be made ahead of need, a
+    /// picture at a time by PrepareSome, in place of those noted before; one asked for counts as used in `frame`, so
+    /// that it is kept.
+    void StartPreparing(uint64_t frame);
+    void StopPreparing();
+    /// Makes a texture of a noted picture decoded meanwhile, away from this thread, and starts to decode the next.
+    void PrepareSome();
+    /// How many pictures a frame has waited for so far, loaded on the spot rather than ahead of need.
+    size_t LoadedOnTheSpot() const { return loadedOnTheSpot; }
+
 private:
     struct Wanted {
         SpriteRecord::Rendering* rendering;
@@ -41,18 +52,37 @@ private:
         bool grey;
         /// Of its decoded pixels.
         size_t bytes;
+        /// How many times it was asked for while noted.
+        size_t uses = 1;
     };
 
-    /// Decodes the picture of the rendering, and makes it a texture; zero if it cannot be read.
+    static bool IsMade(const Wanted& picture);
+    /// Lets go of the art made ahead of need and not drawn since, and of what is being decoded ahead.
+    void GiveWay();
+    void Release(SpriteRecord::Rendering& rendering);
+    /// Makes the decoded picture of the rendering a texture; zero if it could not be read.
     Platform::TextureId Load(const Wanted& wanted, std::optional<Platform::Picture> picture);
     std::filesystem::path FileOf(const Wanted& wanted) const;
 
     Platform::Graphics& graphics;
     std::filesystem::path folder;
     std::map<std::string, SpriteRecord, std::less<>> records;
-    bool gathering = false;
-    uint64_t now = 0;
+    bool gathering = false, preparingNow = false;
+    uint64_t now = 0, releasedBefore = 0;
+    size_t loadedOnTheSpot = 0;
     std::vector<Wanted> wanted;
+    struct Decoding {
+        Wanted picture;
+        std::future<std::optional<Platform::Picture>> decoded;
+        /// The round of preparing, from one GiveWay to the next, that began it.
+        uint64_t round;
+    };
+    /// The pictures to make ahead of need, and those being decoded.
+    std::vector<Wanted> preparing;
+    std::vector<Decoding> decoding;
+    /// Of the textures made ahead of need and not drawn since, and of the pictures being decoded ahead.
+    size_t bytesAhead = 0;
+    uint64_t round = 0;
 };
 
 }  // namespace Engine

@@ -12,7 +12,9 @@ namespace Engine {
 /// A snapshot of what is on screen at this moment, from back to front. Use it and let it go.
 class Stage {
 public:
-    enum class For { Drawing, Touching };
+    /// `Preparing` takes in only the closed screens that may open next (`Object::ReadyAhead`), to make their art
+    /// ahead of need.
+    enum class For { Drawing, Touching, Preparing };
 
     /// A graphic that can be seen, or a target that takes touches.
     struct Entry {
@@ -28,9 +30,11 @@ public:
     const Entry* Hit(Vec2 worldPoint) const;
 
 private:
-    void Collect(const Object& object, const Placement& parent);
+    /// `hidden`: under a closed screen that is taken in.
+    void Collect(const Object& object, const Placement& parent, bool hidden);
 
     std::vector<Entry> entries;
+    bool preparing = false;
 };
 
 }  // namespace Engine

@@ -42,6 +42,7 @@ PopupMotion& MakePopup(Object& object, std::string titleTerm, Vec2 size) {
 
 ScreenMotion& AddScreen(Object& parent, std::string titleTerm, Backdrop backdrop) {
     Object& screen = parent.AddChild(titleTerm).Stretched();
+    screen.ReadyAhead = true;
     ScreenMotion& motion = screen.Add<ScreenMotion>();
     motion.Background = AddBackdrop(screen, backdrop);
     motion.BackgroundAlpha = backdrop == Backdrop::Opaque ? 1 : 0.7f;

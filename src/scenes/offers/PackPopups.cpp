@@ -113,6 +113,8 @@ void AddPackPopups(Object& parent, SpecialOffersManager& offers) {
     offers.GameRulePackPopUp =
         AddPackPopup(holder, "RulesPackOffer", Type::GameRulesPack, "SpecialOffer.Rules.Title", "offers/rules_hero")
             .Owner();
+    // It comes up with the house rules while their pack is not owned.
+    offers.GameRulePackPopUp->ReadyAhead = true;
 }
 
 }  // namespace Scenes
