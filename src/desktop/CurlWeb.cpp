@@ -1,44 +1,103 @@
 #include "desktop/CurlWeb.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 namespace Desktop {
 
+/// libcurl, opened on a thread of its own at the first request rather than linked to the game: it brings some
+/// thirty libraries of its own, whose loading would hold up the game's first picture.
 struct CurlWeb::Library {
+    Library() {
+        handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            error = fmt::format("The web library cannot be opened: {}", dlerror());
+            return;
+        }
+        const bool found = Find("curl_global_init", GlobalInit) && Find("curl_global_cleanup", GlobalCleanup) &&
+                           Find("curl_multi_init", MultiInit) && Find("curl_multi_cleanup", MultiCleanup) &&
+                           Find("curl_multi_add_handle", MultiAdd) && Find("curl_multi_remove_handle", MultiRemove) &&
+                           Find("curl_multi_perform", MultiPerform) && Find("curl_multi_info_read", MultiInfoRead) &&
+                           Find("curl_easy_init", EasyInit) && Find("curl_easy_cleanup", EasyCleanup) &&
+                           Find("curl_easy_setopt", EasySetOption) && Find("curl_easy_getinfo", EasyGetInfo) &&
+                           Find("curl_easy_strerror", EasyError);
+        if (!found) {
+            error = "The web library lacks a function that the game needs";
+            return;
+        }
+        started = GlobalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        Multi = started ? MultiInit() : nullptr;
+        if (!Multi) error = "The web library cannot be started";
+    }
     ~Library() {
-        curl_multi_cleanup(Multi);
-        if (Started) curl_global_cleanup();
+        if (Multi) MultiCleanup(Multi);
+        if (started) GlobalCleanup();
+        if (handle) dlclose(handle);
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    template <typename Function>
+    bool Find(const char* name, Function& function) {
+        function = reinterpret_cast<Function>(dlsym(handle, name));
+        return function != nullptr;
     }
 
-    const bool Started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    CURLM* const Multi = Started ? curl_multi_init() : nullptr;
+    decltype(&curl_global_init) GlobalInit = nullptr;
+    decltype(&curl_global_cleanup) GlobalCleanup = nullptr;
+    decltype(&curl_multi_init) MultiInit = nullptr;
+    decltype(&curl_multi_cleanup) MultiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) MultiAdd = nullptr;
+    decltype(&curl_multi_remove_handle) MultiRemove = nullptr;
+    decltype(&curl_multi_perform) MultiPerform = nullptr;
+    decltype(&curl_multi_info_read) MultiInfoRead = nullptr;
+    decltype(&curl_easy_init) EasyInit = nullptr;
+    decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
+    decltype(&curl_easy_setopt) EasySetOption = nullptr;
+    decltype(&curl_easy_getinfo) EasyGetInfo = nullptr;
+    decltype(&curl_easy_strerror) EasyError = nullptr;
+    /// Null if it could not be opened, and then `error` says why.
+    CURLM* Multi = nullptr;
+    std::string error;
+
+private:
+    void* handle = nullptr;
+    bool started = false;
 };
 
 class CurlWeb::Request {
 public:
     using Done = std::function<void(const Platform::WebAnswer&)>;
 
-    Request(CURLM* multi, const std::string& url, std::chrono::milliseconds timeLimit, Done done)
-        : multi(multi), done(std::move(done)) {
-        const bool started = multi && Configure(url, timeLimit) && curl_multi_add_handle(multi, easy) == CURLM_OK;
-        if (!started) Fail("The request could not be started");
-    }
+    Request(std::string url, std::chrono::milliseconds timeLimit, Done done)
+        : url(std::move(url)), timeLimit(timeLimit), done(std::move(done)) {}
     ~Request() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
+        if (!easy) return;
+        library->MultiRemove(library->Multi, easy);
+        library->EasyCleanup(easy);
     }
     Request(const Request&) = delete;
     Request& operator=(const Request&) = delete;
+
+    /// Once the library is open.
+    void Start(const Library& opened) {
+        library = &opened;
+        if (!library->Multi) return Fail(library->error);
+        easy = library->EasyInit();
+        const bool started = easy && Configure() && library->MultiAdd(library->Multi, easy) == CURLM_OK;
+        if (!started) Fail("The request could not be started");
+    }
+    bool IsStarted() const { return library != nullptr; }
 
     bool Owns(const CURL* handle) const { return handle == easy; }
     bool IsPending() const { return !answer.ok && answer.error.empty(); }
 
     void Finish(CURLcode result) {
         if (result == CURLE_WRITE_ERROR) return Fail("The answer is too large");
-        if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
+        if (result != CURLE_OK) return Fail(library->EasyError(result));
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        library->EasyGetInfo(easy, CURLINFO_RESPONSE_CODE, &status);
         if (status / 100 != 2) return Fail(fmt::format("HTTP status {}", status));
         answer.ok = true;
     }
@@ -48,13 +107,13 @@ public:
     }
 
 private:
-    bool Configure(const std::string& url, std::chrono::milliseconds timeLimit) {
+    bool Configure() {
         const auto set = [this](CURLoption option, auto value) {
-            return curl_easy_setopt(easy, option, value) == CURLE_OK;
+            return library->EasySetOption(easy, option, value) == CURLE_OK;
         };
         // Parsing the bundle of all certificates takes several frames; from their folder only the one needed is read.
         const char* certificateFolder = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_CAPATH, &certificateFolder);
+        library->EasyGetInfo(easy, CURLINFO_CAPATH, &certificateFolder);
         if (certificateFolder) set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
 
         // Without QUICK_EXIT, giving up on a request waits for its name look-up, which would freeze the frame.
@@ -74,27 +133,41 @@ private:
 
     void Fail(std::string error) { answer = {.ok = false, .body = {}, .error = std::move(error)}; }
 
-    CURLM* const multi;
-    CURL* const easy = curl_easy_init();
+    const std::string url;
+    const std::chrono::milliseconds timeLimit;
+    const Library* library = nullptr;
+    CURL* easy = nullptr;
     Done done;
     Platform::WebAnswer answer;
 };
 
 CurlWeb::CurlWeb(std::chrono::milliseconds timeLimit) : timeLimit(timeLimit) {}
 
-CurlWeb::~CurlWeb() = default;
+CurlWeb::~CurlWeb() {
+    // The requests let go of their handles in the library, which waits for its opening to end.
+    requests.clear();
+    if (opening.valid()) opening.wait();
+}
 
 void CurlWeb::Get(const std::string& url, std::function<void(const Platform::WebAnswer&)> done) {
-    if (!library) library = std::make_unique<Library>();
-    requests.push_back(std::make_unique<Request>(library->Multi, url, timeLimit, std::move(done)));
+    if (!library && !opening.valid()) {
+        opening = std::async(std::launch::async, [] { return std::make_unique<Library>(); });
+    }
+    requests.push_back(std::make_unique<Request>(url, timeLimit, std::move(done)));
+    if (library) requests.back()->Start(*library);
 }
 
 void CurlWeb::Poll() {
     if (requests.empty()) return;
+    if (!library) {
+        if (opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        library = opening.get();
+        for (const auto& request : requests) request->Start(*library);
+    }
 
     int remaining = 0;
-    curl_multi_perform(library->Multi, &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(library->Multi, &remaining)) {
+    if (library->Multi) library->MultiPerform(library->Multi, &remaining);
+    while (const CURLMsg* message = library->Multi ? library->MultiInfoRead(library->Multi, &remaining) : nullptr) {
         for (const auto& request : requests) {
             if (request->Owns(message->easy_handle)) request->Finish(message->data.result);
         }

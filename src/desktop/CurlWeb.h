@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,9 @@ private:
     class Request;
 
     std::chrono::milliseconds timeLimit;
-    /// Started by the first request, so that a game that makes none pays nothing.
+    /// Opened by the first request, so that a game that makes none pays nothing, on a thread of its own; the
+    /// requests made meanwhile start once it is open.
+    std::future<std::unique_ptr<Library>> opening;
     std::unique_ptr<Library> library;
     std::vector<std::unique_ptr<Request>> requests;
 };
