@@ -10,7 +10,7 @@ namespace Desktop {
 /// thirty libraries of its own, whose loading would hold up the game's first picture.
 struct CurlWeb::Library {
     Library() {
-        handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (!handle) {
             error = fmt::format("The web library cannot be opened: {}", dlerror());
             return;
@@ -32,8 +32,8 @@ struct CurlWeb::Library {
     }
     ~Library() {
         if (Multi) MultiCleanup(Multi);
+        // The library itself stays open, as what it keeps of its own lives as long as the process.
         if (started) GlobalCleanup();
-        if (handle) dlclose(handle);
     }
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
