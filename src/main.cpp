@@ -60,13 +60,20 @@ bool HandleEvents(SdlWindow& window, Engine::App& app) {
     return exposed;
 }
 
-void Play(Desktop::SdlGraphics& graphics, Desktop::SdlAudio& audio, Engine::App& app) {
+/// What the game needs only after its first picture.
+struct Later {
+    Desktop::SdlAudio& audio;
+    Desktop::CurlWeb& web;
+};
+
+void Play(Desktop::SdlGraphics& graphics, Later later, Engine::App& app) {
     Clock::time_point previous = Clock::now();
     // The first frame is made while the window is still opening, so that its pictures are ready as soon as it is;
     // what can wait comes after it.
     app.Frame(0);
     app.Draw();
-    audio.Open();
+    later.audio.Open();
+    later.web.Open();
     SdlWindow& window = graphics.Window();
     while (!app.QuitRequested()) {
         if (app.IsPaused()) {
@@ -135,7 +142,8 @@ int main(int argumentCount, char** arguments) try {
     Desktop::FreeTypeFonts fonts;
     Desktop::SystemClock clock;
     Desktop::SdlDevice device;
-    Desktop::CurlWeb web;
+    // Its requests wait for the first picture, as the loading of its library would hold that up.
+    Desktop::CurlWeb web(Desktop::CurlWeb::UsualTimeLimit, Desktop::CurlWeb::Opening::WhenAsked);
     Engine::Random chance(SystemSeed());
     const Platform::Settings settings =
         Desktop::ReadSettings(resources / "data/settings.json", Desktop::Folders::Config() / "settings.json");
@@ -162,7 +170,7 @@ int main(int argumentCount, char** arguments) try {
         if (options.marketing) Scenes::AddMarketingTools(app, picker);
         app.Launch(Scenes::FirstScene);
     }
-    Play(graphics, audio, app);
+    Play(graphics, {audio, web}, app);
     return 0;
 } catch (const Platform::StartupError& error) {
     Platform::Log::Error("{}", error.what());

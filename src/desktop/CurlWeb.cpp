@@ -1,8 +1,9 @@
 #include "desktop/CurlWeb.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/core.h>
+
+#include "desktop/SharedLibrary.h"
 
 namespace Desktop {
 
@@ -10,20 +11,16 @@ namespace Desktop {
 /// thirty libraries of its own, whose loading would hold up the game's first picture.
 struct CurlWeb::Library {
     Library() {
-        handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (!handle) {
-            error = fmt::format("The web library cannot be opened: {}", dlerror());
-            return;
-        }
-        const bool found = Find("curl_global_init", GlobalInit) && Find("curl_global_cleanup", GlobalCleanup) &&
-                           Find("curl_multi_init", MultiInit) && Find("curl_multi_cleanup", MultiCleanup) &&
-                           Find("curl_multi_add_handle", MultiAdd) && Find("curl_multi_remove_handle", MultiRemove) &&
-                           Find("curl_multi_perform", MultiPerform) && Find("curl_multi_info_read", MultiInfoRead) &&
-                           Find("curl_easy_init", EasyInit) && Find("curl_easy_cleanup", EasyCleanup) &&
-                           Find("curl_easy_setopt", EasySetOption) && Find("curl_easy_getinfo", EasyGetInfo) &&
-                           Find("curl_easy_strerror", EasyError);
+        const bool found =
+            library.Find("curl_global_init", GlobalInit) && library.Find("curl_global_cleanup", GlobalCleanup) &&
+            library.Find("curl_multi_init", MultiInit) && library.Find("curl_multi_cleanup", MultiCleanup) &&
+            library.Find("curl_multi_add_handle", MultiAdd) && library.Find("curl_multi_remove_handle", MultiRemove) &&
+            library.Find("curl_multi_perform", MultiPerform) && library.Find("curl_multi_info_read", MultiInfoRead) &&
+            library.Find("curl_easy_init", EasyInit) && library.Find("curl_easy_cleanup", EasyCleanup) &&
+            library.Find("curl_easy_setopt", EasySetOption) && library.Find("curl_easy_getinfo", EasyGetInfo) &&
+            library.Find("curl_easy_strerror", EasyError);
         if (!found) {
-            error = "The web library lacks a function that the game needs";
+            error = "The web library cannot be used: " + library.Error();
             return;
         }
         started = GlobalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -32,17 +29,10 @@ struct CurlWeb::Library {
     }
     ~Library() {
         if (Multi) MultiCleanup(Multi);
-        // The library itself stays open, as what it keeps of its own lives as long as the process.
         if (started) GlobalCleanup();
     }
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
-
-    template <typename Function>
-    bool Find(const char* name, Function& function) {
-        function = reinterpret_cast<Function>(dlsym(handle, name));
-        return function != nullptr;
-    }
 
     decltype(&curl_global_init) GlobalInit = nullptr;
     decltype(&curl_global_cleanup) GlobalCleanup = nullptr;
@@ -62,7 +52,9 @@ struct CurlWeb::Library {
     std::string error;
 
 private:
-    void* handle = nullptr;
+    /// Opened on a thread of its own at the first request rather than loaded with the game: it brings some thirty
+    /// libraries of its own, whose loading would hold up the game's first picture.
+    SharedLibrary library{"libcurl.so.4"};
     bool started = false;
 };
 
@@ -141,7 +133,8 @@ private:
     Platform::WebAnswer answer;
 };
 
-CurlWeb::CurlWeb(std::chrono::milliseconds timeLimit) : timeLimit(timeLimit) {}
+CurlWeb::CurlWeb(std::chrono::milliseconds timeLimit, Opening whenOpened)
+    : timeLimit(timeLimit), whenOpened(whenOpened) {}
 
 CurlWeb::~CurlWeb() {
     // The requests let go of their handles in the library, which waits for its opening to end.
@@ -149,10 +142,14 @@ CurlWeb::~CurlWeb() {
     if (opening.valid()) opening.wait();
 }
 
-void CurlWeb::Get(const std::string& url, std::function<void(const Platform::WebAnswer&)> done) {
+void CurlWeb::Open() {
     if (!library && !opening.valid()) {
         opening = std::async(std::launch::async, [] { return std::make_unique<Library>(); });
     }
+}
+
+void CurlWeb::Get(const std::string& url, std::function<void(const Platform::WebAnswer&)> done) {
+    if (whenOpened == Opening::AtFirstRequest) Open();
     requests.push_back(std::make_unique<Request>(url, timeLimit, std::move(done)));
     if (library) requests.back()->Start(*library);
 }
@@ -160,7 +157,7 @@ void CurlWeb::Get(const std::string& url, std::function<void(const Platform::Web
 void CurlWeb::Poll() {
     if (requests.empty()) return;
     if (!library) {
-        if (opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (!opening.valid() || opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         library = opening.get();
         for (const auto& request : requests) request->Start(*library);
     }

@@ -13,10 +13,20 @@ namespace Desktop {
 class CurlWeb : public Platform::Web {
 public:
     static constexpr size_t MaxBodyBytes = 1 << 20;
+    static constexpr std::chrono::milliseconds UsualTimeLimit = std::chrono::seconds(5);
+
+    /// When the library is opened: at the first request, or only once Open is called, so that a start's requests wait
+    /// until what cannot wait is done.
+    enum class Opening { AtFirstRequest, WhenAsked };
 
     /// `timeLimit` covers a whole request, with its redirects.
-    explicit CurlWeb(std::chrono::milliseconds timeLimit = std::chrono::seconds(5));
+    explicit CurlWeb(std::chrono::milliseconds timeLimit = UsualTimeLimit,
+                     Opening whenOpened = Opening::AtFirstRequest);
     ~CurlWeb() override;
+
+    /// Begins to open the library on a thread of its own, if it is not open or opening yet; the requests made
+    /// meanwhile start once it is open.
+    void Open();
 
     void Get(const std::string& url, std::function<void(const Platform::WebAnswer&)> done) override;
     void Poll() override;
@@ -26,8 +36,8 @@ private:
     class Request;
 
     std::chrono::milliseconds timeLimit;
-    /// Opened by the first request, so that a game that makes none pays nothing, on a thread of its own; the
-    /// requests made meanwhile start once it is open.
+    Opening whenOpened;
+    /// A game that makes no request pays nothing.
     std::future<std::unique_ptr<Library>> opening;
     std::unique_ptr<Library> library;
     std::vector<std::unique_ptr<Request>> requests;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "desktop/SdlThread.h"
+#include "desktop/SharedLibrary.h"
 #include "platform/Log.h"
 
 namespace Desktop {
@@ -36,24 +37,72 @@ void QuietenAlsa() {
     if (setHandler) setHandler(Ignore);
 }
 
+/// SDL_mixer, opened with the sound card rather than loaded with the game: its decoders bring some twenty libraries
+/// of their own, whose loading would hold up the first picture.
+struct MixerLibrary {
+    MixerLibrary() {
+        usable = library.Find("Mix_OpenAudioDevice", OpenAudioDevice) && library.Find("Mix_CloseAudio", CloseAudio) &&
+                 library.Find("Mix_Quit", Quit) && library.Find("Mix_AllocateChannels", AllocateChannels) &&
+                 library.Find("Mix_LoadMUS", LoadMusic) && library.Find("Mix_FreeMusic", FreeMusic) &&
+                 library.Find("Mix_FadeInMusicPos", FadeInMusicFrom) && library.Find("Mix_VolumeMusic", MusicVolume) &&
+                 library.Find("Mix_GetMusicPosition", MusicPosition) && library.Find("Mix_LoadWAV_RW", LoadSamples) &&
+                 library.Find("Mix_FreeChunk", FreeSamples) && library.Find("Mix_GroupAvailable", FreeChannel) &&
+                 library.Find("Mix_GroupOldest", OldestChannel) && library.Find("Mix_Volume", Volume) &&
+                 library.Find("Mix_PlayChannelTimed", Play);
+    }
+    MixerLibrary(const MixerLibrary&) = delete;
+    MixerLibrary& operator=(const MixerLibrary&) = delete;
+
+    /// Why the last call failed.
+    std::string Error() const { return usable ? SDL_GetError() : library.Error(); }
+
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_Quit) Quit = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_LoadMUS) LoadMusic = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&Mix_FadeInMusicPos) FadeInMusicFrom = nullptr;
+    decltype(&Mix_VolumeMusic) MusicVolume = nullptr;
+    decltype(&Mix_GetMusicPosition) MusicPosition = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadSamples = nullptr;
+    decltype(&Mix_FreeChunk) FreeSamples = nullptr;
+    decltype(&Mix_GroupAvailable) FreeChannel = nullptr;
+    decltype(&Mix_GroupOldest) OldestChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_PlayChannelTimed) Play = nullptr;
+    bool usable = false;
+
+private:
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+};
+
+/// Opened once, by the first mixer.
+const MixerLibrary& Mix() {
+    static const MixerLibrary library;
+    return library;
+}
+
 }  // namespace
 
 struct SdlAudio::Mixer {
     ~Mixer() {
         Music.reset();
-        if (Open) Mix_CloseAudio();
-        Mix_Quit();
+        if (Open) mix.CloseAudio();
+        if (mix.usable) mix.Quit();
         if (Started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    const bool Started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const MixerLibrary& mix = Mix();
+    const bool Started = mix.usable && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // The format may not change, so that cached effects still fit after a pause.
-    const bool Open = Started && Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferSamples, nullptr, 0) == 0;
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> Music{nullptr, Mix_FreeMusic};
+    const bool Open = Started && mix.OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferSamples, nullptr, 0) == 0;
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> Music{nullptr, mix.FreeMusic};
 };
 
 struct SdlAudio::Effect {
-    explicit Effect(const std::filesystem::path& file) : Samples(Mix_LoadWAV(file.c_str()), Mix_FreeChunk) {}
+    explicit Effect(const std::filesystem::path& file)
+        : Samples(Mix().LoadSamples(SDL_RWFromFile(file.c_str(), "rb"), 1), Mix().FreeSamples) {}
 
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> Samples;
     Clock::time_point NextStart;
@@ -91,11 +140,11 @@ void SdlAudio::Adopt(std::unique_ptr<Mixer> made) {
     mixer = std::move(made);
     const bool hadSoundCard = std::exchange(hasSoundCard, mixer->Open);
     if (!hasSoundCard) {
-        if (hadSoundCard) Platform::Log::Warning("There is no sound card, so the game is silent: {}", SDL_GetError());
+        if (hadSoundCard) Platform::Log::Warning("There is no sound card, so the game is silent: {}", Mix().Error());
         mixer.reset();
         return;
     }
-    Mix_AllocateChannels(EffectChannels);
+    Mix().AllocateChannels(EffectChannels);
     SetVolume(musicVolume);
     StartMusic();
 }
@@ -109,10 +158,10 @@ void SdlAudio::PlayMusic(const std::filesystem::path& file) {
 
 void SdlAudio::StartMusic() {
     if (!mixer || musicFile.empty()) return;
-    mixer->Music.reset(Mix_LoadMUS(musicFile.c_str()));
+    mixer->Music.reset(Mix().LoadMusic(musicFile.c_str()));
     if (!mixer->Music) return ReportUnreadable(musicFile);
     const auto loopFrom = [this](double seconds) {
-        return Mix_FadeInMusicPos(mixer->Music.get(), -1, 0, seconds) == 0;
+        return Mix().FadeInMusicFrom(mixer->Music.get(), -1, 0, seconds) == 0;
     };
     // The very end of a piece cannot be sought.
     if (!loopFrom(musicSeconds) && !loopFrom(0)) ReportUnreadable(musicFile);
@@ -125,7 +174,7 @@ void SdlAudio::SetMusicVolume(float volume) {
 
 void SdlAudio::SetVolume(float volume) {
     musicVolume = volume;
-    if (mixer) Mix_VolumeMusic(MixerVolume(volume));
+    if (mixer) Mix().MusicVolume(MixerVolume(volume));
 }
 
 void SdlAudio::PlayEffect(const std::filesystem::path& file, float volume) {
@@ -137,10 +186,10 @@ void SdlAudio::PlayEffect(const std::filesystem::path& file, float volume) {
     if (Clock::now() < effect->NextStart) return;
     effect->NextStart = Clock::now() + ShortestRepeat;
 
-    int channel = Mix_GroupAvailable(-1);
-    if (channel < 0) channel = std::max(Mix_GroupOldest(-1), 0);
-    Mix_Volume(channel, MixerVolume(volume));
-    Mix_PlayChannel(channel, effect->Samples.get(), 0);
+    int channel = Mix().FreeChannel(-1);
+    if (channel < 0) channel = std::max(Mix().OldestChannel(-1), 0);
+    Mix().Volume(channel, MixerVolume(volume));
+    Mix().Play(channel, effect->Samples.get(), 0, -1);
 }
 
 // A mixer that is merely paused keeps waking up to play silence.
@@ -149,7 +198,7 @@ void SdlAudio::SetPaused(bool paused) {
     FinishOpening();
     const std::scoped_lock lock(guard);
     if (paused && mixer) {
-        if (mixer->Music) musicSeconds = std::max(Mix_GetMusicPosition(mixer->Music.get()), 0.0);
+        if (mixer->Music) musicSeconds = std::max(Mix().MusicPosition(mixer->Music.get()), 0.0);
         mixer.reset();
     } else if (!paused && !mixer && opened) {
         Adopt(std::make_unique<Mixer>());
@@ -157,7 +206,7 @@ void SdlAudio::SetPaused(bool paused) {
 }
 
 void SdlAudio::ReportUnreadable(const std::filesystem::path& file) {
-    if (unreadable.insert(file).second) Platform::Log::Error("Cannot play {}: {}", file.string(), Mix_GetError());
+    if (unreadable.insert(file).second) Platform::Log::Error("Cannot play {}: {}", file.string(), Mix().Error());
 }
 
 }  // namespace Desktop

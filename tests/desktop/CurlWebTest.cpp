@@ -98,6 +98,21 @@ TEST_F(CurlWebTest, AnswersMayStartRequestsWhileAnotherStalls) {
     EXPECT_TRUE(Eventually([&] { return web.Poll(), answers == 5; }));
 }
 
+TEST_F(CurlWebTest, RequestsMadeBeforeTheLibraryIsAskedForWaitForIt) {
+    CurlWeb web(CurlWeb::UsualTimeLimit, CurlWeb::Opening::WhenAsked);
+    int answers = 0;
+    for (int request = 0; request < 2; ++request) {
+        web.Get(address + "/bytes/1", [&](const WebAnswer& answer) { answers += answer.ok; });
+    }
+    for (int poll = 0; poll < 20; ++poll) {
+        web.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(answers, 0);
+    web.Open();
+    EXPECT_TRUE(Eventually([&] { return web.Poll(), answers == 2; }));
+}
+
 TEST(CurlWebCertificates, AServerThatCannotProveWhoItIsIsRefused) {
     Testing::TemporaryFolder folder;
     const std::string key = folder.Path() / "key.pem", certificate = folder.Path() / "certificate.pem";
