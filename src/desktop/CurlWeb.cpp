@@ -149,7 +149,9 @@ void CurlWeb::Open() {
 }
 
 void CurlWeb::Get(const std::string& url, std::function<void(const Platform::WebAnswer&)> done) {
-    if (whenOpened == Opening::AtFirstRequest) Open();
+    if (whenOpened == Opening::AtFirstRequest && !library) {
+        library = opening.valid() ? opening.get() : std::make_unique<Library>();
+    }
     requests.push_back(std::make_unique<Request>(url, timeLimit, std::move(done)));
     if (library) requests.back()->Start(*library);
 }

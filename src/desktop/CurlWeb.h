@@ -15,8 +15,8 @@ public:
     static constexpr size_t MaxBodyBytes = 1 << 20;
     static constexpr std::chrono::milliseconds UsualTimeLimit = std::chrono::seconds(5);
 
-    /// When the library is opened: at the first request, or only once Open is called, so that a start's requests wait
-    /// until what cannot wait is done.
+    /// When the library is opened: at the first request, there and then, or on a thread of its own once Open is
+    /// called, so that a start's requests wait until what cannot wait is done.
     enum class Opening { AtFirstRequest, WhenAsked };
 
     /// `timeLimit` covers a whole request, with its redirects.
