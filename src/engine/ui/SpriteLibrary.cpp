@@ -210,7 +210,7 @@ void SpriteLibrary::PrepareSome() {
         decoding.erase(ready);
         std::optional<Platform::Picture> picture = done.decoded.get();
         SpriteRecord::Rendering& rendering = *done.picture.rendering;
-        if (!picture || IsMade(done.picture) || rendering.lastUsed < releasedBefore || done.round != round) {
+        if (!picture || IsMade(done.picture) || rendering.lastUsed < releasedBefore) {
             bytesAhead -= done.picture.bytes;
             if (!picture) Load(done.picture, {});
             continue;
@@ -229,13 +229,18 @@ void SpriteLibrary::PrepareSome() {
         bytesAhead += next->bytes;
         auto decoded =
             std::async(std::launch::async, [this, file = FileOf(*next)] { return graphics.ReadPicture(file); });
-        decoding.push_back({std::move(*next), std::move(decoded), round});
+        decoding.push_back({std::move(*next), std::move(decoded)});
         next = preparing.erase(next);
     }
 }
 
 void SpriteLibrary::GiveWay() {
-    ++round;
+    // What is being decoded ahead is waited for and dropped, so that none of it lies beside what is loaded now.
+    for (const Decoding& each : decoding) {
+        each.decoded.wait();
+        bytesAhead -= each.picture.bytes;
+    }
+    decoding.clear();
     preparing.clear();
     for (auto& [name, record] : records) {
         for (auto& rendering : record.renderings) {

@@ -74,15 +74,12 @@ private:
     struct Decoding {
         Wanted picture;
         std::future<std::optional<Platform::Picture>> decoded;
-        /// The round of preparing, from one GiveWay to the next, that began it.
-        uint64_t round;
     };
     /// The pictures to make ahead of need, and those being decoded.
     std::vector<Wanted> preparing;
     std::vector<Decoding> decoding;
     /// Of the textures made ahead of need and not drawn since, and of the pictures being decoded ahead.
     size_t bytesAhead = 0;
-    uint64_t round = 0;
 };
 
 }  // namespace Engine
