@@ -474,13 +474,35 @@ FrameDamage::Coverage FrameDamage::Coverage::Of(const Platform::Picture& picture
     Coverage coverage{picture.width, picture.height, {}, {}};
     coverage.filled.assign(static_cast<size_t>(coverage.Columns()) * coverage.Rows(), false);
     if (picture.pixels.empty()) return coverage;
-    coverage.Add(0, 0, picture);
-    coverage.opaque.assign(coverage.filled.size(), true);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            if (picture.pixels[static_cast<size_t>(y) * picture.width + x].a != 255) {
-                coverage.opaque[static_cast<size_t>(y / Block) * coverage.Columns() + x / Block] = false;
+    if (picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height) return coverage;
+    coverage.opaque.assign(coverage.filled.size(), false);
+    // A picture is millions of texels, and is read once, a block's width of a row at a time: what of it is not
+    // clear, and the alpha of all of it.
+    const int columns = coverage.Columns();
+    std::vector<uint32_t> anything(static_cast<size_t>(columns)), alpha(static_cast<size_t>(columns));
+    for (int blockRow = 0; blockRow < coverage.Rows(); ++blockRow) {
+        std::ranges::fill(anything, 0);
+        std::ranges::fill(alpha, 255);
+        const int end = std::min(picture.height, (blockRow + 1) * Block);
+        for (int y = blockRow * Block; y < end; ++y) {
+            const Platform::Pixel* const row = picture.pixels.data() + static_cast<size_t>(y) * picture.width;
+            for (int column = 0; column < columns; ++column) {
+                const int left = column * Block, right = std::min(picture.width, left + Block);
+                uint32_t any = 0, all = 255;
+                for (int x = left; x < right; ++x) {
+                    uint32_t texel = 0;
+                    std::memcpy(&texel, &row[x], sizeof texel);
+                    any |= texel;
+                    all &= row[x].a;
+                }
+                anything[static_cast<size_t>(column)] |= any;
+                alpha[static_cast<size_t>(column)] &= all;
             }
+        }
+        for (int column = 0; column < columns; ++column) {
+            const size_t block = static_cast<size_t>(blockRow) * columns + column;
+            coverage.filled[block] = anything[static_cast<size_t>(column)] != 0;
+            coverage.opaque[block] = alpha[static_cast<size_t>(column)] == 255;
         }
     }
     return coverage;

@@ -30,10 +30,20 @@ int Pitch(int width) {
     return width * static_cast<int>(sizeof(Pixel));
 }
 
-void Premultiply(Pixel& pixel) {
-    if (pixel.a == 255) return;
-    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-        *channel = static_cast<uint8_t>((*channel * pixel.a + 127) / 255);
+/// Each colour times its alpha, rounded to the nearest: red and blue side by side in one word, then green. A
+/// decoded picture is millions of pixels, and this is on the way to every texture.
+void Premultiply(std::vector<Pixel>& pixels) {
+    const auto timesAlpha = [](uint32_t channels, uint32_t alpha, uint32_t mask) {
+        const uint32_t product = channels * alpha + (0x00800080 & mask);
+        return ((product + ((product >> 8) & mask)) >> 8) & mask;
+    };
+    for (Pixel& pixel : pixels) {
+        const uint32_t alpha = pixel.a;
+        if (alpha == 255) continue;
+        const uint32_t redAndBlue = timesAlpha(pixel.r | uint32_t{pixel.b} << 16, alpha, 0x00FF00FF);
+        pixel.r = static_cast<uint8_t>(redAndBlue);
+        pixel.g = static_cast<uint8_t>(timesAlpha(pixel.g, alpha, 0xFF));
+        pixel.b = static_cast<uint8_t>(redAndBlue >> 16);
     }
 }
 
@@ -139,8 +149,10 @@ std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem:
                           picture.pixels.data(), Pitch(surface->w)) != 0) {
         return {};
     }
+    // A picture with no alpha is opaque all over, and its colours stay as they are.
+    const bool translucent = SDL_ISPIXELFORMAT_ALPHA(surface->format->format);
     surface.reset();
-    for (Pixel& pixel : picture.pixels) Premultiply(pixel);
+    if (translucent) Premultiply(picture.pixels);
     return picture;
 }
 

@@ -102,6 +102,39 @@ TEST(FrameDamage, WhatChangesUnderAnOpaquePictureDrawnOverItIsNoDamage) {
     EXPECT_THAT(FrameDamage::Between(bright, dim, {}, coverage(200)), ElementsAreArray({PixelRect{9, 9, 12, 12}}));
 }
 
+TEST(FrameDamage, APicturesBlocksAreFilledWhereAnyTexelIsNotClearAndOpaqueWhereAllAre) {
+    // Blocks cut by the picture's right and lower edges count only the texels inside it.
+    constexpr int block = FrameDamage::Coverage::Block;
+    struct Case {
+        const char* what;
+        Platform::Pixel texel;
+        int x, y;
+    };
+    const std::vector<Case> cases{
+        {"a texel of colour alone", {0, 0, 9, 0}, 17, 3},
+        {"a texel of alpha alone", {0, 0, 0, 1}, 36, 20},
+        {"an opaque texel", {1, 2, 3, 255}, 0, 16},
+    };
+    const int width = 2 * block + 5, height = block + 6, columns = 3;
+    for (const Case& test : cases) {
+        // All clear but one texel; then all opaque but that one, made clear.
+        Platform::Picture clear{width, height, std::vector<Platform::Pixel>(width * height, Platform::Pixel{})};
+        clear.pixels[static_cast<size_t>(test.y) * width + test.x] = test.texel;
+        Platform::Picture opaque{width, height,
+                                 std::vector<Platform::Pixel>(width * height, Platform::Pixel{5, 5, 5, 255})};
+        opaque.pixels[static_cast<size_t>(test.y) * width + test.x] = {};
+        const FrameDamage::Coverage one = FrameDamage::Coverage::Of(clear), all = FrameDamage::Coverage::Of(opaque);
+        ASSERT_EQ(one.filled.size(), 6u);
+        for (size_t index = 0; index < one.filled.size(); ++index) {
+            const bool holds = index == static_cast<size_t>(test.y / block * columns + test.x / block);
+            EXPECT_EQ(one.filled[index], holds) << test.what << ", block " << index;
+            EXPECT_FALSE(one.opaque[index]) << test.what << ", block " << index;
+            EXPECT_TRUE(all.filled[index]) << test.what << ", block " << index;
+            EXPECT_EQ(all.opaque[index], !holds) << test.what << ", block " << index;
+        }
+    }
+}
+
 TEST(FrameDamage, KeepsToAFewAreas) {
     std::vector<std::pair<float, float>> before, after;
     for (int square = 0; square < 40; ++square) {

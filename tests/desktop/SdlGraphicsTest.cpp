@@ -1,8 +1,11 @@
 #include "desktop/SdlGraphics.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "support/LobbyTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -78,6 +81,44 @@ TEST_F(DamageOnly, ShowsWhatAWholeRedrawShowsOfTheWheelsAndTheGreetingOffer) {
         ASSERT_FALSE(HasFatalFailure());
     }
     EXPECT_GT(partial, drawn / 2);
+}
+
+TEST(SdlGraphicsTest, PicturesAreReadWithEachColourTimesItsAlphaRounded) {
+    // Every alpha against colours at both ends and between, as a file with alpha and as one without.
+    const Testing::TemporaryFolder folder;
+    const std::vector<uint8_t> colours{0, 1, 2, 100, 127, 128, 129, 200, 254, 255};
+    const int width = 256, height = static_cast<int>(colours.size());
+    for (const bool withAlpha : {true, false}) {
+        const Uint32 format = withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+        ASSERT_NE(surface, nullptr);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const uint8_t colour = colours[static_cast<size_t>(y)], other = static_cast<uint8_t>(255 - colour);
+                const Uint32 value = SDL_MapRGBA(surface->format, colour, other, static_cast<uint8_t>(x / 2), x);
+                auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+                std::memcpy(row + x * surface->format->BytesPerPixel, &value, surface->format->BytesPerPixel);
+            }
+        }
+        const std::filesystem::path file = folder.Path() / (withAlpha ? "alpha.png" : "opaque.png");
+        ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+
+        const std::optional<Platform::Picture> picture = Desktop::SdlGraphics().ReadPicture(file);
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->pixels.size(), static_cast<size_t>(width * height));
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int alpha = withAlpha ? x : 255, colour = colours[static_cast<size_t>(y)];
+                const auto times = [&](int channel) { return static_cast<uint8_t>((channel * alpha + 127) / 255); };
+                const Platform::Pixel expected{times(colour), times(255 - colour), times(x / 2),
+                                               static_cast<uint8_t>(alpha)};
+                const Platform::Pixel read = picture->pixels[static_cast<size_t>(y * width + x)];
+                ASSERT_EQ(read, expected) << (withAlpha ? "with" : "without") << " alpha, colour " << colour
+                                          << ", alpha " << alpha;
+            }
+        }
+    }
 }
 
 }  // namespace
