@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <span>
+
 #include "desktop/SdlThread.h"
 #include "platform/Log.h"
 #include "platform/StartupError.h"
@@ -32,7 +34,7 @@ int Pitch(int width) {
 
 /// Each colour times its alpha, rounded to the nearest: red and blue side by side in one word, then green. A
 /// decoded picture is millions of pixels, and this is on the way to every texture.
-void Premultiply(std::vector<Pixel>& pixels) {
+void Premultiply(std::span<Pixel> pixels) {
     const auto timesAlpha = [](uint32_t channels, uint32_t alpha, uint32_t mask) {
         const uint32_t product = channels * alpha + (0x00800080 & mask);
         return ((product + ((product >> 8) & mask)) >> 8) & mask;
@@ -129,7 +131,10 @@ SDL_Renderer* SdlGraphics::Renderer() {
     return renderer;
 }
 
-std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem::path& file) {
+namespace {
+
+/// The file decoded as it is, as a surface; none if it is not a picture.
+Surface Decode(const std::filesystem::path& file, std::atomic<bool>& heapToTrim) {
     // What the textures destroyed since the last picture left free in the heap goes back to the system before
     // more pictures are decoded, rather than lie under them.
     if (heapToTrim.exchange(false)) malloc_trim(0);
@@ -142,18 +147,42 @@ std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem:
     if (surface && (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));
     }
-    if (!surface) return {};
-    Platform::Picture picture{surface->w, surface->h, {}};
-    picture.pixels.resize(static_cast<size_t>(surface->w) * surface->h);
+    return surface;
+}
+
+/// Writes the decoded surface into the rows of `picture` from `top`, premultiplied, and lets it go.
+bool Place(Surface surface, Platform::Picture& picture, int top) {
+    if (surface->w != picture.width || top < 0 || top + surface->h > picture.height ||
+        picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height) {
+        return false;
+    }
+    const std::span<Pixel> rows(picture.pixels.data() + static_cast<size_t>(top) * picture.width,
+                                static_cast<size_t>(surface->w) * surface->h);
     if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch, PixelFormat,
-                          picture.pixels.data(), Pitch(surface->w)) != 0) {
-        return {};
+                          rows.data(), Pitch(surface->w)) != 0) {
+        return false;
     }
     // A picture with no alpha is opaque all over, and its colours stay as they are.
     const bool translucent = SDL_ISPIXELFORMAT_ALPHA(surface->format->format);
     surface.reset();
-    if (translucent) Premultiply(picture.pixels);
+    if (translucent) Premultiply(rows);
+    return true;
+}
+
+}  // namespace
+
+std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem::path& file) {
+    Surface surface = Decode(file, heapToTrim);
+    if (!surface) return {};
+    Platform::Picture picture{surface->w, surface->h, {}};
+    picture.pixels.resize(static_cast<size_t>(surface->w) * surface->h);
+    if (!Place(std::move(surface), picture, 0)) return {};
     return picture;
+}
+
+bool SdlGraphics::ReadPictureInto(const std::filesystem::path& file, Platform::Picture& picture, int top) {
+    Surface surface = Decode(file, heapToTrim);
+    return surface && Place(std::move(surface), picture, top);
 }
 
 SDL_Texture* SdlGraphics::MakeTexture(const Platform::Picture& picture) {

@@ -30,6 +30,7 @@ public:
     ~SdlGraphics() override;
 
     std::optional<Platform::Picture> ReadPicture(const std::filesystem::path& file) override;
+    bool ReadPictureInto(const std::filesystem::path& file, Platform::Picture& picture, int top) override;
     Platform::TextureId CreateTexture(const Platform::Picture& picture) override;
     void UpdateTexture(Platform::TextureId texture, int x, int y, const Platform::Picture& part) override;
     void DestroyTexture(Platform::TextureId texture) override;

@@ -57,6 +57,9 @@ public:
     /// Decodes a PNG or JPEG file; nothing if it is not a picture. Several threads may decode at once; all else
     /// is asked on the engine's thread.
     virtual std::optional<Picture> ReadPicture(const std::filesystem::path& file) = 0;
+    /// Decodes a picture of the width of `picture` into its rows from `top`; false if it is not a picture or does
+    /// not fit there. Threads may decode into different rows of one picture at once.
+    virtual bool ReadPictureInto(const std::filesystem::path& file, Picture& picture, int top) = 0;
 
     virtual TextureId CreateTexture(const Picture& picture) = 0;
     virtual void UpdateTexture(TextureId texture, int x, int y, const Picture& part) = 0;

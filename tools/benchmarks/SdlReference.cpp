@@ -6,6 +6,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Measure.h"
 
@@ -16,6 +17,33 @@ constexpr int Width = 1280, Height = 720;
 /// Cards at the size the table draws them in a window of this height.
 constexpr int CardWidth = 88, CardHeight = 121;
 constexpr std::array Suits{"clubs", "diamonds", "hearts", "spades"};
+
+/// A picture kept in bands of rows, "name@1x_0.png" and on, as one texture.
+SDL_Texture* LoadBands(SDL_Renderer* renderer, const std::filesystem::path& first) {
+    std::vector<SDL_Surface*> bands;
+    std::string name = first.string();
+    for (int band = 0;; ++band) {
+        name.replace(name.rfind('_') + 1, std::string::npos, std::to_string(band) + ".png");
+        if (!std::filesystem::exists(name)) break;
+        bands.push_back(IMG_Load(name.c_str()));
+        if (!bands.back()) throw std::runtime_error("Cannot load " + name + ": " + SDL_GetError());
+    }
+    if (bands.empty()) throw std::runtime_error("No bands of " + first.string());
+    int height = 0;
+    for (SDL_Surface* band : bands) height += band->h;
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, bands.front()->w, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect place{0, 0, 0, 0};
+    for (SDL_Surface* band : bands) {
+        SDL_BlitSurface(band, nullptr, whole, &place);
+        place.y += band->h;
+        SDL_FreeSurface(band);
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, whole);
+    SDL_FreeSurface(whole);
+    if (!texture) throw std::runtime_error("Cannot load " + first.string() + ": " + SDL_GetError());
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
 
 SDL_Texture* Load(SDL_Renderer* renderer, const std::filesystem::path& file) {
     SDL_Texture* texture = IMG_LoadTexture(renderer, file.c_str());
@@ -33,7 +61,7 @@ SdlReference::SdlReference(const std::filesystem::path& art) {
     window = SDL_CreateWindow("Reference", 0, 0, Width, Height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (!renderer) throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
-    background = Load(renderer, art / "lobby/backdrop@1x.png");
+    background = LoadBands(renderer, art / "lobby/backdrop@1x_0.png");
     for (const char* suit : Suits) {
         for (int rank = 2; rank <= 10; ++rank) {
             cards.push_back(Load(renderer, art / ("cards/" + std::to_string(rank) + "_" + suit + "@1x.png")));

@@ -14,6 +14,10 @@ struct SpriteRecord {
     /// The sprite rendered at one density. Its textures are made when they are first drawn.
     struct Rendering {
         float density = 1;
+        /// A large picture is kept in bands of rows, a file each, decoded side by side: their heights from the top,
+        /// and the width of all. No bands if it is kept whole.
+        std::vector<int> bands = {};
+        int width = 0;
         Platform::TextureId colour = 0, grey = 0;
         bool unreadable = false;
         /// The frame in which it was last asked for.

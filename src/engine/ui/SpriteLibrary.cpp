@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <limits>
+#include <numeric>
+#include <ranges>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -56,8 +59,19 @@ SpriteLibrary::SpriteLibrary(Platform::Graphics& device, std::filesystem::path a
             record.size = {entry.at("size").at(0), entry.at("size").at(1)};
             const auto slice = entry.value("slice", std::array<float, 4>{});
             record.slice = {slice[0], slice[1], slice[2], slice[3]};
-            for (const float density : entry.at("densities")) record.renderings.push_back({density});
+            for (const float density : entry.at("densities")) record.renderings.push_back({.density = density});
             Require(!record.renderings.empty(), name + " has no densities");
+            const nlohmann::json banded = entry.value("bands", nlohmann::json::object());
+            for (const auto& [density, bands] : banded.items()) {
+                const auto rendering = std::ranges::find(record.renderings, std::stof(density),
+                                                         &SpriteRecord::Rendering::density);
+                Require(rendering != record.renderings.end(), name + " has bands at a density it lacks");
+                rendering->width = bands.at("width");
+                rendering->bands = bands.at("rows").get<std::vector<int>>();
+                Require(rendering->width > 0 && !rendering->bands.empty() &&
+                            std::ranges::all_of(rendering->bands, [](int rows) { return rows > 0; }),
+                        name + " has empty bands");
+            }
         }
     });
 }
@@ -98,7 +112,7 @@ Platform::TextureId SpriteLibrary::Texture(Sprite sprite, float pixelsPerUnit, b
     }
     if (!gathering) {
         ++loadedOnTheSpot;
-        return Load(picture, graphics.ReadPicture(FileOf(picture)));
+        return Load(picture, Decode(picture));
     }
     if (std::ranges::none_of(wanted, same)) wanted.push_back(picture);
     return 0;
@@ -128,49 +142,91 @@ bool SpriteLibrary::LoadGathered() {
     // Decoding is most of a new screen's first frame; the pictures are independent, so they are decoded side by
     // side, and each is made a texture on this thread as soon as it is decoded, and let go. A decoded picture is
     // megabytes, held twice while it is decoded and once more beside its texture, so a picture is begun only while
-    // those under way leave room for it: the largest are begun first, and the small ones fill the room left.
+    // those under way leave room for it: the largest are begun first, and the small ones fill the room left. The
+    // bands of a picture kept in bands are decoded side by side too, straight into its rows.
     std::ranges::stable_sort(wanted, std::greater{}, &Wanted::bytes);
-    enum class Step { Waiting, Decoding, Decoded, Loaded };
-    std::vector<Step> steps(wanted.size(), Step::Waiting);
+    enum class Step { Waiting, Starting, Decoding, Decoded, Loaded };
+    struct Progress {
+        Step step = Step::Waiting;
+        size_t bandsBegun = 0, bandsDone = 0;
+        bool failed = false;
+    };
+    std::vector<Progress> progress(wanted.size());
     std::vector<std::optional<Platform::Picture>> pictures(wanted.size());
     std::mutex lock;
     std::condition_variable_any changed;
     size_t underWay = 0;
+    const auto count = [&](Step step) {
+        return std::ranges::count(progress, step, &Progress::step);
+    };
     const auto decode = [&](std::stop_token stop) {
         std::unique_lock held(lock);
-        // The first picture still waiting that there is room for; `none` if there is none.
-        const size_t none = wanted.size();
-        const auto next = [&] {
+        // The next band of a picture under way, or else the first picture still waiting that there is room for, to
+        // be begun: its index and band, or `none`.
+        constexpr size_t none = std::numeric_limits<size_t>::max(), begin = none;
+        const auto next = [&]() -> std::pair<size_t, size_t> {
             for (size_t index = 0; index < wanted.size(); ++index) {
-                if (steps[index] != Step::Waiting) continue;
-                if (underWay == 0 || underWay + wanted[index].bytes <= MostDecodedBytes) return index;
+                Progress& each = progress[index];
+                if (each.step == Step::Decoding && each.bandsBegun < BandsOf(wanted[index])) {
+                    return {index, each.bandsBegun++};
+                }
+                if (each.step == Step::Waiting && (underWay == 0 || underWay + wanted[index].bytes <= MostDecodedBytes)) {
+                    each.step = Step::Starting;
+                    underWay += wanted[index].bytes;
+                    return {index, begin};
+                }
             }
-            return none;
+            return {none, none};
         };
-        for (size_t index = none;; index = none) {
-            const auto ready = [&] {
-                return std::ranges::count(steps, Step::Waiting) == 0 || (index = next()) != none;
-            };
-            if (!changed.wait(held, stop, ready) || index == none) return;
-            steps[index] = Step::Decoding;
-            underWay += wanted[index].bytes;
+        const auto allBegun = [&] {
+            return count(Step::Waiting) == 0 && count(Step::Starting) == 0 &&
+                   std::ranges::none_of(std::views::iota(size_t{0}, wanted.size()), [&](size_t index) {
+                       return progress[index].step == Step::Decoding &&
+                              progress[index].bandsBegun < BandsOf(wanted[index]);
+                   });
+        };
+        for (;;) {
+            std::pair<size_t, size_t> job{none, none};
+            if (!changed.wait(held, stop, [&] { return allBegun() || (job = next()).first != none; })) return;
+            const auto [index, band] = job;
+            if (index == none) return;
+            const Wanted& picture = wanted[index];
+            Progress& each = progress[index];
             held.unlock();
-            std::optional<Platform::Picture> picture = graphics.ReadPicture(FileOf(wanted[index]));
-            held.lock();
-            pictures[index] = std::move(picture);
-            steps[index] = Step::Decoded;
+            if (band != begin) {
+                const bool decoded = DecodeBand(picture, band, *pictures[index]);
+                held.lock();
+                each.failed |= !decoded;
+                if (++each.bandsDone == BandsOf(picture)) {
+                    if (each.failed) pictures[index].reset();
+                    each.step = Step::Decoded;
+                }
+            } else if (picture.rendering->bands.empty()) {
+                std::optional<Platform::Picture> decoded = graphics.ReadPicture(FileOf(picture));
+                held.lock();
+                pictures[index] = std::move(decoded);
+                each.step = Step::Decoded;
+            } else {
+                std::optional<Platform::Picture> whole = StartBands(picture);
+                held.lock();
+                pictures[index] = std::move(whole);
+                each.step = Step::Decoding;
+            }
             changed.notify_all();
         }
     };
-    const size_t threads = std::clamp(std::min<size_t>(MostDecodingThreads, std::thread::hardware_concurrency()),
-                                      size_t{1}, wanted.size());
+    size_t files = 0;
+    for (const Wanted& picture : wanted) files += BandsOf(picture);
+    const size_t threads =
+        std::clamp(std::min<size_t>(MostDecodingThreads, std::thread::hardware_concurrency()), size_t{1}, files);
     std::vector<std::jthread> decoders;
     for (size_t thread = 0; thread < threads; ++thread) decoders.emplace_back(decode);
-    for (size_t count = 0; count < wanted.size(); ++count) {
+    for (size_t loaded = 0; loaded < wanted.size(); ++loaded) {
         std::unique_lock held(lock);
-        changed.wait(held, [&] { return std::ranges::count(steps, Step::Decoded) > 0; });
-        const size_t index = static_cast<size_t>(std::ranges::find(steps, Step::Decoded) - steps.begin());
-        steps[index] = Step::Loaded;
+        changed.wait(held, [&] { return count(Step::Decoded) > 0; });
+        const size_t index = static_cast<size_t>(
+            std::ranges::find(progress, Step::Decoded, &Progress::step) - progress.begin());
+        progress[index].step = Step::Loaded;
         std::optional<Platform::Picture> picture = std::exchange(pictures[index], {});
         held.unlock();
         Load(wanted[index], std::move(picture));
@@ -227,8 +283,7 @@ void SpriteLibrary::PrepareSome() {
             continue;
         }
         bytesAhead += next->bytes;
-        auto decoded =
-            std::async(std::launch::async, [this, file = FileOf(*next)] { return graphics.ReadPicture(file); });
+        auto decoded = std::async(std::launch::async, [this, wanted = *next] { return Decode(wanted); });
         decoding.push_back({std::move(*next), std::move(decoded)});
         next = preparing.erase(next);
     }
@@ -261,14 +316,45 @@ bool SpriteLibrary::IsMade(const Wanted& picture) {
     return (picture.grey ? rendering.grey : rendering.colour) != 0 || rendering.unreadable;
 }
 
-std::filesystem::path SpriteLibrary::FileOf(const Wanted& picture) const {
-    return folder / fmt::format("{}@{:g}x.png", picture.name, picture.rendering->density);
+std::filesystem::path SpriteLibrary::FileOf(const Wanted& picture, size_t band) const {
+    const auto& bands = picture.rendering->bands;
+    if (bands.empty()) return folder / fmt::format("{}@{:g}x.png", picture.name, picture.rendering->density);
+    return folder / fmt::format("{}@{:g}x_{}.png", picture.name, picture.rendering->density, band);
+}
+
+size_t SpriteLibrary::BandsOf(const Wanted& picture) {
+    return std::max<size_t>(picture.rendering->bands.size(), 1);
+}
+
+std::optional<Platform::Picture> SpriteLibrary::StartBands(const Wanted& picture) {
+    const SpriteRecord::Rendering& rendering = *picture.rendering;
+    Platform::Picture whole{rendering.width, std::accumulate(rendering.bands.begin(), rendering.bands.end(), 0), {}};
+    whole.pixels.resize(static_cast<size_t>(whole.width) * whole.height);
+    return whole;
+}
+
+bool SpriteLibrary::DecodeBand(const Wanted& picture, size_t band, Platform::Picture& into) {
+    const auto& bands = picture.rendering->bands;
+    const int top = std::accumulate(bands.begin(), bands.begin() + static_cast<ptrdiff_t>(band), 0);
+    if (graphics.ReadPictureInto(FileOf(picture, band), into, top)) return true;
+    Platform::Log::Error("Cannot read the picture {}", FileOf(picture, band).string());
+    return false;
+}
+
+std::optional<Platform::Picture> SpriteLibrary::Decode(const Wanted& picture) {
+    if (picture.rendering->bands.empty()) return graphics.ReadPicture(FileOf(picture));
+    std::optional<Platform::Picture> whole = StartBands(picture);
+    for (size_t band = 0; band < BandsOf(picture); ++band) {
+        if (!DecodeBand(picture, band, *whole)) return {};
+    }
+    return whole;
 }
 
 Platform::TextureId SpriteLibrary::Load(const Wanted& picture, std::optional<Platform::Picture> decoded) {
     SpriteRecord::Rendering& rendering = *picture.rendering;
     if (!decoded) {
-        Platform::Log::Error("Cannot read the picture {}", FileOf(picture).string());
+        // The band that could not be read has said so.
+        if (rendering.bands.empty()) Platform::Log::Error("Cannot read the picture {}", FileOf(picture).string());
         rendering.unreadable = true;
         return 0;
     }

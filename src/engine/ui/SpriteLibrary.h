@@ -62,7 +62,16 @@ private:
     void Release(SpriteRecord::Rendering& rendering);
     /// Makes the decoded picture of the rendering a texture; zero if it could not be read.
     Platform::TextureId Load(const Wanted& wanted, std::optional<Platform::Picture> picture);
-    std::filesystem::path FileOf(const Wanted& wanted) const;
+    /// The file of the picture, or of one of its bands.
+    std::filesystem::path FileOf(const Wanted& wanted, size_t band = 0) const;
+    /// How many files the picture is decoded from: its bands, or the one.
+    static size_t BandsOf(const Wanted& wanted);
+    /// The picture of a rendering kept in bands, before any is decoded into it.
+    static std::optional<Platform::Picture> StartBands(const Wanted& wanted);
+    /// Decodes one band into its rows of the picture; false if its file cannot be read.
+    bool DecodeBand(const Wanted& wanted, size_t band, Platform::Picture& into);
+    /// Decodes the picture, a band after another; none if a file of it cannot be read.
+    std::optional<Platform::Picture> Decode(const Wanted& wanted);
 
     Platform::Graphics& graphics;
     std::filesystem::path folder;
