@@ -132,9 +132,11 @@ void App::Compose(Platform::DrawList& frame) {
     const Stage stage(Stage::For::Drawing);
     // What a new screen shows is gathered first and loaded at once, then painted again with all of it.
     Sprites.StartGathering(frameCount);
+    Glyphs.StartGathering();
     stage.Paint(frame);
     const bool loaded = Sprites.LoadGathered();
-    if (loaded) stage.Paint(frame);
+    const bool made = Glyphs.MakeGathered();
+    if (loaded || made) stage.Paint(frame);
 
     // A scene's art goes with it, once the next has shown what it keeps; a screen's once it has been out of
     // sight for a while.

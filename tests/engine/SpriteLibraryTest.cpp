@@ -5,38 +5,14 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <map>
 
-#include "desktop/SdlGraphics.h"
 #include "support/LogCapture.h"
+#include "support/RecordingGraphics.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
 
 using Platform::Picture;
-
-/// Decodes as the game does, and keeps what each texture was made of.
-class Recording : public Platform::Graphics {
-public:
-    std::optional<Picture> ReadPicture(const std::filesystem::path& file) override { return files.ReadPicture(file); }
-    bool ReadPictureInto(const std::filesystem::path& file, Picture& picture, int top) override {
-        return files.ReadPictureInto(file, picture, top);
-    }
-    Platform::TextureId CreateTexture(const Picture& picture) override {
-        made[++last] = picture;
-        return last;
-    }
-    void UpdateTexture(Platform::TextureId, int, int, const Picture&) override {}
-    void DestroyTexture(Platform::TextureId texture) override { made.erase(texture); }
-    bool Show(const Platform::DrawList&, bool) override { return true; }
-    bool SavePng(const Platform::DrawList&, const std::filesystem::path&) override { return true; }
-
-    std::map<Platform::TextureId, Picture> made;
-
-private:
-    Desktop::SdlGraphics files;
-    Platform::TextureId last = 0;
-};
 
 /// Writes rows `top` to `top + height` of a picture of varied colours and alphas as a PNG.
 void WriteRows(const std::filesystem::path& file, int width, int top, int height) {
@@ -71,7 +47,7 @@ protected:
     Picture& Made(Platform::TextureId texture) { return graphics.made.at(texture); }
 
     Testing::TemporaryFolder folder;
-    Recording graphics;
+    Testing::RecordingGraphics graphics;
 };
 
 TEST_F(Bands, APictureKeptInBandsIsMadeTheTextureOfTheWholeOnEveryWayOfLoading) {
