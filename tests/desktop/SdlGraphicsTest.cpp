@@ -114,8 +114,8 @@ TEST(SdlGraphicsTest, PicturesAreReadWithEachColourTimesItsAlphaRounded) {
                 const Platform::Pixel expected{times(colour), times(255 - colour), times(x / 2),
                                                static_cast<uint8_t>(alpha)};
                 const Platform::Pixel read = picture->pixels[static_cast<size_t>(y * width + x)];
-                ASSERT_EQ(read, expected) << (withAlpha ? "with" : "without") << " alpha, colour " << colour
-                                          << ", alpha " << alpha;
+                ASSERT_EQ(read, expected)
+                    << (withAlpha ? "with" : "without") << " alpha, colour " << colour << ", alpha " << alpha;
             }
         }
     }

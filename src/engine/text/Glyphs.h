@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <vector>
 #include <tuple>
+#include <vector>
 
 #include "engine/text/Font.h"
 #include "platform/Fonts.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <mutex>
 #include <limits>
+#include <mutex>
+#include <nlohmann/json.hpp>
 #include <numeric>
 #include <ranges>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/App.h"
@@ -63,8 +63,8 @@ SpriteLibrary::SpriteLibrary(Platform::Graphics& device, std::filesystem::path a
             Require(!record.renderings.empty(), name + " has no densities");
             const nlohmann::json banded = entry.value("bands", nlohmann::json::object());
             for (const auto& [density, bands] : banded.items()) {
-                const auto rendering = std::ranges::find(record.renderings, std::stof(density),
-                                                         &SpriteRecord::Rendering::density);
+                const auto rendering =
+                    std::ranges::find(record.renderings, std::stof(density), &SpriteRecord::Rendering::density);
                 Require(rendering != record.renderings.end(), name + " has bands at a density it lacks");
                 rendering->width = bands.at("width");
                 rendering->bands = bands.at("rows").get<std::vector<int>>();
@@ -156,9 +156,7 @@ bool SpriteLibrary::LoadGathered() {
     std::mutex lock;
     std::condition_variable_any changed;
     size_t underWay = 0;
-    const auto count = [&](Step step) {
-        return std::ranges::count(progress, step, &Progress::step);
-    };
+    const auto count = [&](Step step) { return std::ranges::count(progress, step, &Progress::step); };
     const auto decode = [&](std::stop_token stop) {
         std::unique_lock held(lock);
         // The next band of a picture under way, or else the first picture still waiting that there is room for, to
@@ -170,7 +168,8 @@ bool SpriteLibrary::LoadGathered() {
                 if (each.step == Step::Decoding && each.bandsBegun < BandsOf(wanted[index])) {
                     return {index, each.bandsBegun++};
                 }
-                if (each.step == Step::Waiting && (underWay == 0 || underWay + wanted[index].bytes <= MostDecodedBytes)) {
+                if (each.step == Step::Waiting &&
+                    (underWay == 0 || underWay + wanted[index].bytes <= MostDecodedBytes)) {
                     each.step = Step::Starting;
                     underWay += wanted[index].bytes;
                     return {index, begin};
@@ -224,8 +223,8 @@ bool SpriteLibrary::LoadGathered() {
     for (size_t loaded = 0; loaded < wanted.size(); ++loaded) {
         std::unique_lock held(lock);
         changed.wait(held, [&] { return count(Step::Decoded) > 0; });
-        const size_t index = static_cast<size_t>(
-            std::ranges::find(progress, Step::Decoded, &Progress::step) - progress.begin());
+        const size_t index =
+            static_cast<size_t>(std::ranges::find(progress, Step::Decoded, &Progress::step) - progress.begin());
         progress[index].step = Step::Loaded;
         std::optional<Platform::Picture> picture = std::exchange(pictures[index], {});
         held.unlock();
