@@ -133,8 +133,12 @@ SDL_Renderer* SdlGraphics::Renderer() {
 
 namespace {
 
-/// The file decoded as it is, as a surface; none if it is not a picture.
-Surface Decode(const std::filesystem::path& file, std::atomic<bool>& heapToTrim) {
+/// The file decoded as it is, as a surface; none if it is not a picture. `home` is the engine's thread.
+Surface Decode(const std::filesystem::path& file, std::atomic<bool>& heapToTrim, std::thread::id home) {
+    // What SDL keeps for another thread, such as the reason a file could not be read, goes when that thread ends.
+    if (std::this_thread::get_id() != home) {
+        thread_local const SdlThreadData threadData;
+    }
     // What the textures destroyed since the last picture left free in the heap goes back to the system before
     // more pictures are decoded, rather than lie under them.
     if (heapToTrim.exchange(false)) malloc_trim(0);
@@ -172,7 +176,7 @@ bool Place(Surface surface, Platform::Picture& picture, int top) {
 }  // namespace
 
 std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem::path& file) {
-    Surface surface = Decode(file, heapToTrim);
+    Surface surface = Decode(file, heapToTrim, home);
     if (!surface) return {};
     Platform::Picture picture{surface->w, surface->h, {}};
     picture.pixels.resize(static_cast<size_t>(surface->w) * surface->h);
@@ -181,7 +185,7 @@ std::optional<Platform::Picture> SdlGraphics::ReadPicture(const std::filesystem:
 }
 
 bool SdlGraphics::ReadPictureInto(const std::filesystem::path& file, Platform::Picture& picture, int top) {
-    Surface surface = Decode(file, heapToTrim);
+    Surface surface = Decode(file, heapToTrim, home);
     return surface && Place(std::move(surface), picture, top);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 
 #include "desktop/FrameDamage.h"
@@ -100,6 +101,8 @@ private:
     SDL_Texture* spare = nullptr;
     /// Whether textures were destroyed since a picture was last decoded.
     std::atomic<bool> heapToTrim = false;
+    /// The engine's thread; pictures are decoded on others too.
+    std::thread::id home = std::this_thread::get_id();
     /// Textures destroyed since the last frame was shown.
     std::vector<Platform::TextureId> gone;
     std::vector<Platform::PixelRect> drawn;
