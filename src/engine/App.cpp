@@ -159,7 +159,6 @@ void App::Prepare() {
         const Stage hidden(Stage::For::Preparing);
         Sprites.StartPreparing(frameCount);
         Glyphs.OnlyMade = true;
-        Platform::DrawList unseen;
         hidden.Paint(unseen);
         Glyphs.OnlyMade = false;
         Sprites.StopPreparing();

@@ -110,6 +110,10 @@ private:
     std::string paintedScene;
     uint64_t lastSweep = 0, nextPreparation = 0;
     Platform::DrawList shown, composed;
+    /// What the closed screens would show, painted only to note their art, twice a second. Grown anew each time, its
+    /// thousands of vertices left a trail of freed blocks through the heap, tens of megabytes over a long play;
+    /// kept, it grows once.
+    Platform::DrawList unseen;
 };
 
 inline const Platform::Services& Services() {
