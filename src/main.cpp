@@ -7,6 +7,7 @@
 #include "desktop/Folders.h"
 #include "desktop/FreeTypeFonts.h"
 #include "desktop/JournalTracking.h"
+#include "desktop/OpenGlPreload.h"
 #include "desktop/SdlAudio.h"
 #include "desktop/SdlDevice.h"
 #include "desktop/SdlGraphics.h"
@@ -60,10 +61,11 @@ bool HandleEvents(SdlWindow& window, Engine::App& app) {
     return exposed;
 }
 
-/// What the game needs only after its first picture.
+/// What the game needs only after its first picture, and what it needs no longer then.
 struct Later {
     Desktop::SdlAudio& audio;
     Desktop::CurlWeb& web;
+    std::optional<Desktop::OpenGlPreload>& preload;
 };
 
 void Play(Desktop::SdlGraphics& graphics, Later later, Engine::App& app) {
@@ -75,6 +77,8 @@ void Play(Desktop::SdlGraphics& graphics, Later later, Engine::App& app) {
     later.audio.Open();
     later.web.Open();
     SdlWindow& window = graphics.Window();
+    // The window has the driver open by now.
+    later.preload.reset();
     while (!app.QuitRequested()) {
         if (app.IsPaused()) {
             window.Wait();
@@ -120,10 +124,12 @@ int main(int argumentCount, char** arguments) try {
     const Arguments options = Read(std::span(arguments, argumentCount).subspan(1));
 
     const std::filesystem::path resources = Desktop::Folders::Resources();
+    // The window's OpenGL driver is loaded while the video starts, which needs it not.
+    std::optional<Desktop::OpenGlPreload> preload(std::in_place);
     // The sound card is looked for once the first picture shows.
     Desktop::SdlAudio audio;
     std::promise<void> displayFound;
-    Desktop::SdlGraphics graphics([&resources, &displayFound] {
+    Desktop::SdlGraphics graphics([&resources, &displayFound, &preload] {
         // The video stays started until the window keeps it so.
         std::optional<SdlWindow::Video> video;
         try {
@@ -133,6 +139,7 @@ int main(int argumentCount, char** arguments) try {
             displayFound.set_exception(std::current_exception());
             throw;
         }
+        preload->Wait();
         auto window = std::make_unique<SdlWindow>(SdlWindow::Kind::Visible, WindowSize);
         window->SetIcon((resources / "art/icons/app@1x.png").c_str());
         return window;
@@ -170,7 +177,7 @@ int main(int argumentCount, char** arguments) try {
         if (options.marketing) Scenes::AddMarketingTools(app, picker);
         app.Launch(Scenes::FirstScene);
     }
-    Play(graphics, {audio, web}, app);
+    Play(graphics, {audio, web, preload}, app);
     return 0;
 } catch (const Platform::StartupError& error) {
     Platform::Log::Error("{}", error.what());

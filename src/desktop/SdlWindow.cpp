@@ -45,10 +45,7 @@ void StartVideo(bool visible) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    // Without a graphics card, OpenGL is rasterised on as many threads as there are cores, each with memory of its
-    // own; at this window's size more than a few gain little time and cost tens of megabytes. A player's own
-    // setting stands, and a real graphics card never reads it.
-    setenv("LP_NUM_THREADS", "4", 0);
+    SdlWindow::LimitRasterisingThreads();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -87,6 +84,10 @@ SdlWindow::SdlWindow(Kind kind, Size size) {
     }
     if (visible) SDL_SetWindowMinimumSize(window, Smallest.width, Smallest.height);
     SDL_StopTextInput();
+}
+
+void SdlWindow::LimitRasterisingThreads() {
+    setenv("LP_NUM_THREADS", "4", 0);
 }
 
 void SdlWindow::ShowStartupError(const std::string& line) {

@@ -35,6 +35,10 @@ public:
     /// Shows why the game cannot start in a box of its own, and waits for the player to close it. Nothing shows
     /// where no window could (no display, or a video driver chosen to draw nowhere, as the tests choose).
     static void ShowStartupError(const std::string& line);
+    /// Without a graphics card, OpenGL is rasterised on as many threads as there are cores, each with memory of its
+    /// own; at this window's size more than a few gain little time and cost tens of megabytes. Set before the
+    /// driver starts; a player's own setting stands, and a real graphics card never reads it.
+    static void LimitRasterisingThreads();
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
