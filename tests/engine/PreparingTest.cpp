@@ -8,9 +8,9 @@ namespace {
 /// what its first frame shows.
 class Preparing : public Testing::LobbyTest {
 protected:
-    /// The pictures that the first frame of `screen` loads on the spot, after five seconds in the lobby drawn as the
-    /// game's loop draws it, with the art of its closed screens made ahead or not.
-    size_t LoadedAsItOpens(const std::string& screen, bool ahead) {
+    /// The pictures that the first `frames` frames of `screen` load on the spot, after five seconds in the lobby
+    /// drawn as the game's loop draws it, with the art of its closed screens made ahead or not.
+    size_t LoadedAsItOpens(const std::string& screen, bool ahead, int frames = 1) {
         OpenLobby();
         Engine::App& app = driver->Game.App;
         app.PrepareAhead = ahead;
@@ -22,19 +22,27 @@ protected:
         }
         const size_t before = app.Sprites.LoadedOnTheSpot();
         EXPECT_TRUE(driver->Execute("tap " + screen).value("ok", false));
-        driver->Game.Frame();
-        app.Draw();
+        for (int frame = 0; frame < frames; ++frame) {
+            driver->Game.Frame();
+            app.Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return app.Sprites.LoadedOnTheSpot() - before;
     }
 };
 
 TEST_F(Preparing, TheLobbysScreensOpenWithWhatTheirFirstFrameShowsMade) {
-    // The wheels' screen is left out: its rays alone are more than the art made ahead may take.
+    // The wheels' screen is left out: its rays do not fit in the room that the lobby's own art leaves.
     for (const char* screen : {"Shop", "Vip", "Achievements", "Settings", "Rules"}) {
         SCOPED_TRACE(screen);
         EXPECT_GT(LoadedAsItOpens(screen, false), 0u);
         EXPECT_EQ(LoadedAsItOpens(screen, true), 0u);
     }
+}
+
+TEST_F(Preparing, TheLobbyWithLittleArtOfItsOwnReadiesTheHouseRulesForTheirWholeFirstSecond) {
+    // What it shows only after its first frame is made ahead too, in the room that the lobby's own art leaves.
+    EXPECT_EQ(LoadedAsItOpens("Rules", true, 60), 0u);
 }
 
 }  // namespace
