@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <malloc.h>
 
 #include <span>
@@ -114,6 +115,11 @@ void SdlGraphics::Attach(SdlWindow& window) {
     // Otherwise the renderer draws in the window itself.
     if (!renderer) renderer = SDL_CreateRenderer(window.Handle(), -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) throw Platform::StartupError(std::string("Cannot draw in the window: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl") {
+        readPixels = reinterpret_cast<decltype(readPixels)>(SDL_GL_GetProcAddress("glReadPixels"));
+        pixelStore = reinterpret_cast<decltype(pixelStore)>(SDL_GL_GetProcAddress("glPixelStorei"));
+    }
     // SDL's own software renderer, its last resort, knows only plain blending: soft edges come out darker.
     blend = Premultiplied();
     if (SDL_SetRenderDrawBlendMode(renderer, AsMode(blend)) != 0) {
@@ -418,11 +424,8 @@ bool SdlGraphics::Show(const Platform::DrawList& frame, bool whole) {
     if (pixels) {
         std::vector<SDL_Rect> areas;
         for (const Platform::PixelRect& area : drawn) {
-            const SDL_Rect rect{area.x, area.y, area.width, area.height};
-            auto* const corner =
-                static_cast<uint8_t*>(pixels->pixels) + rect.y * pixels->pitch + rect.x * pixels->format->BytesPerPixel;
-            SDL_RenderReadPixels(renderer, &rect, pixels->format->format, corner, pixels->pitch);
-            areas.push_back(rect);
+            areas.push_back({area.x, area.y, area.width, area.height});
+            ReadIntoScreen(pixels, areas.back());
         }
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_UpdateWindowSurfaceRects(screen, areas.data(), static_cast<int>(areas.size()));
@@ -445,6 +448,27 @@ bool SdlGraphics::Show(const Platform::DrawList& frame, bool whole) {
     SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
     SDL_RenderPresent(renderer);
     return true;
+}
+
+void SdlGraphics::ReadIntoScreen(SDL_Surface* pixels, const SDL_Rect& area) {
+    auto* const corner =
+        static_cast<uint8_t*>(pixels->pixels) + area.y * pixels->pitch + area.x * pixels->format->BytesPerPixel;
+    const Uint32 format = pixels->format->format;
+    const bool ownFormat = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ||
+                           format == SDL_PIXELFORMAT_BGR888 || format == SDL_PIXELFORMAT_ABGR8888;
+    if (!readPixels || !pixelStore || !ownFormat || pixels->pitch % 4 != 0) {
+        SDL_RenderReadPixels(renderer, &area, format, corner, pixels->pitch);
+        return;
+    }
+    // Each of these is a word of four bytes, which OpenGL packs in the reverse of the order it names; a render
+    // target's rows are read top down, as SDL reads them.
+    const bool redHigh = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    // What SDL still holds of the frame is drawn first.
+    SDL_RenderFlush(renderer);
+    pixelStore(GL_PACK_ALIGNMENT, 4);
+    pixelStore(GL_PACK_ROW_LENGTH, pixels->pitch / 4);
+    readPixels(area.x, area.y, area.w, area.h, redHigh ? GL_BGRA : GL_RGBA, GL_UNSIGNED_INT_8_8_8_8_REV, corner);
+    pixelStore(GL_PACK_ROW_LENGTH, 0);
 }
 
 bool SdlGraphics::ReadTarget(SDL_Texture* target, Platform::Picture& picture) {

@@ -13,6 +13,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Window;
 
@@ -69,6 +70,8 @@ private:
     /// The window's own pixels, where it has them at the frame's size.
     SDL_Surface* ScreenPixels(const Platform::DrawList& frame);
     bool ReadTarget(SDL_Texture* target, Platform::Picture& picture);
+    /// Copies `area` of the canvas, the render target, into the window's pixels.
+    void ReadIntoScreen(SDL_Surface* pixels, const SDL_Rect& area);
     void Changed(Platform::TextureId texture, const Platform::PixelRect& area);
     /// Software OpenGL holds the textures that its last drawing read until it draws again, even once they are
     /// destroyed: a new screen's pictures would be decoded and made textures beside the old screen's. A pixel drawn
@@ -86,6 +89,10 @@ private:
     SDL_Renderer* renderer = nullptr;
     /// An SDL_BlendMode: premultiplied alpha where the renderer knows it.
     int blend = 0;
+    /// OpenGL's own reading of pixels, where the renderer draws with OpenGL. SDL's reads into memory of its own,
+    /// megabytes for a whole frame and new each time, and then converts it.
+    void (*readPixels)(int, int, int, int, unsigned, unsigned, void*) = nullptr;
+    void (*pixelStore)(unsigned, int) = nullptr;
     std::unordered_map<Platform::TextureId, SDL_Texture*> textures;
     Platform::TextureId lastTexture = 0;
 

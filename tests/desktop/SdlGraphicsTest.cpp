@@ -121,4 +121,39 @@ TEST(SdlGraphicsTest, PicturesAreReadWithEachColourTimesItsAlphaRounded) {
     }
 }
 
+TEST(SdlGraphicsTest, TheWindowsOwnPixelsHoldTheFrameAsDrawnWhole) {
+    // A window of the frame's size is given the areas drawn straight into its own pixels: a picture of colours that
+    // differ in each channel and along each side shows any channel or row read out of place.
+    Desktop::SdlWindow window(Desktop::SdlWindow::Kind::Offscreen, {96, 64});
+    Desktop::SdlGraphics graphics(window);
+    Platform::Picture gradient{32, 16, {}};
+    for (int y = 0; y < gradient.height; ++y) {
+        for (int x = 0; x < gradient.width; ++x) {
+            gradient.pixels.push_back({static_cast<uint8_t>(8 * x), static_cast<uint8_t>(16 * y), 200, 255});
+        }
+    }
+    const Platform::TextureId texture = graphics.CreateTexture(gradient);
+    const auto quad = [](float x0, float y0, float x1, float y1, Platform::Pixel tint) {
+        const Platform::Vertex a{x0, y0, tint, 0, 0}, b{x1, y0, tint, 1, 0}, c{x1, y1, tint, 1, 1},
+            d{x0, y1, tint, 0, 1};
+        return std::vector<Platform::Vertex>{a, b, c, a, c, d};
+    };
+    Platform::DrawList frame{.width = 96, .height = 64, .background = {10, 20, 30, 255}, .vertices = {}, .batches = {}};
+    for (const auto& [x, tint] :
+         {std::pair(4.0f, Platform::Pixel{255, 255, 255, 255}), std::pair(40.0f, Platform::Pixel{60, 120, 250, 255})}) {
+        const std::vector<Platform::Vertex> corners = quad(x, 6, x + 48, 54, tint);
+        frame.vertices.insert(frame.vertices.end(), corners.begin(), corners.end());
+        frame.batches.push_back({texture, {0, 0, 96, 64}, 6});
+    }
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "whole" : "only what changed");
+        frame.vertices[0].x += 1;
+        ASSERT_TRUE(graphics.Show(frame, whole));
+        const std::optional<Platform::Picture> shown = graphics.ReadShown(), drawn = graphics.ReadWhole(frame);
+        ASSERT_TRUE(shown && drawn);
+        ASSERT_EQ(shown->pixels.size(), drawn->pixels.size());
+        EXPECT_TRUE(shown->pixels == drawn->pixels);
+    }
+}
+
 }  // namespace
