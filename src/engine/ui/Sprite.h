@@ -24,8 +24,8 @@ struct SpriteRecord {
         uint64_t lastUsed = 0;
         /// Bytes of pixels of each of its textures, once one is made.
         size_t bytes = 0;
-        /// Whether its textures were made ahead of need and have not been drawn since.
-        bool ahead = false;
+        /// Bytes of its textures that were made ahead of need and have not been drawn since.
+        size_t ahead = 0;
     };
 
     struct Borders {

@@ -26,10 +26,11 @@ constexpr size_t MostDecodingThreads = 4;
 constexpr size_t MostPreparedAtOnce = 1;
 /// Made textures a frame, ahead of need: a few milliseconds.
 constexpr size_t MostTexelsPreparedAFrame = 512 * 512;
-/// The art held at once, in bytes of pixels, that art is made ahead of need up to: what the scene shows leaves the
-/// rest to the screens that it may open, so the lobby, with little art of its own, readies more of them than a table,
-/// while the peak of memory stays what a scene change and the house advertisement make.
-constexpr size_t MostBytesHeld = 38 << 20;
+/// The art made ahead of need and not yet drawn, in bytes of pixels, and all the art held with it, what the scene
+/// shows and what is made ahead: the lobby, with little art of its own, readies as much of its screens as the first
+/// allows, and a table, with much, as much as the second leaves, while the peak of memory stays what a scene change
+/// and the house advertisement make.
+constexpr size_t MostBytesAhead = 16 << 20, MostBytesHeld = 38 << 20;
 /// A frame that loads this much on the spot, as a new scene or a large picture does, first lets go of the art made
 /// ahead of need, so that the two are never held at once.
 constexpr size_t LargeLoad = 1 << 20;
@@ -94,7 +95,7 @@ Platform::TextureId SpriteLibrary::Texture(Sprite sprite, float pixelsPerUnit, b
     });
     Platform::TextureId& texture = grey ? rendering.grey : rendering.colour;
     rendering.lastUsed = now;
-    if (!preparingNow) rendering.ahead = false;
+    if (!preparingNow) bytesAhead -= std::exchange(rendering.ahead, 0);
     if (texture || rendering.unreadable) return texture;
 
     const auto side = [&](float units) { return static_cast<size_t>(std::lround(units * rendering.density)); };
@@ -130,6 +131,7 @@ bool SpriteLibrary::LoadGathered() {
             return each.picture.rendering == picture.rendering && each.picture.grey == picture.grey;
         });
         if (found == decoding.end()) return false;
+        bytesAhead -= found->picture.bytes;
         Load(picture, found->decoded.get());
         decoding.erase(found);
         return true;
@@ -266,23 +268,25 @@ void SpriteLibrary::PrepareSome() {
         std::optional<Platform::Picture> picture = done.decoded.get();
         SpriteRecord::Rendering& rendering = *done.picture.rendering;
         if (!picture || IsMade(done.picture) || rendering.lastUsed < releasedBefore) {
+            bytesAhead -= done.picture.bytes;
             if (!picture) Load(done.picture, {});
             continue;
         }
         texels += picture->pixels.size();
         Load(done.picture, std::move(picture));
-        rendering.ahead = true;
+        rendering.ahead += done.picture.bytes;
     }
-    // Each as long as the art held, with what is being decoded ahead, stays within its bounds.
+    // Each as long as the art ahead, and all the art held with what is being decoded ahead, stay within their bounds.
     std::erase_if(preparing, IsMade);
-    size_t bytes = bytesHeld;
-    for (const Decoding& each : decoding) bytes += each.picture.bytes;
+    size_t decodingBytes = 0;
+    for (const Decoding& each : decoding) decodingBytes += each.picture.bytes;
     for (auto next = preparing.begin(); next != preparing.end() && decoding.size() < MostPreparedAtOnce;) {
-        if (bytes + next->bytes > MostBytesHeld) {
+        if (bytesAhead + next->bytes > MostBytesAhead || bytesHeld + decodingBytes + next->bytes > MostBytesHeld) {
             next = preparing.erase(next);
             continue;
         }
-        bytes += next->bytes;
+        bytesAhead += next->bytes;
+        decodingBytes += next->bytes;
         auto decoded = std::async(std::launch::async, [this, wanted = *next] { return Decode(wanted); });
         decoding.push_back({std::move(*next), std::move(decoded)});
         next = preparing.erase(next);
@@ -291,7 +295,10 @@ void SpriteLibrary::PrepareSome() {
 
 void SpriteLibrary::GiveWay() {
     // What is being decoded ahead is waited for and dropped, so that none of it lies beside what is loaded now.
-    for (const Decoding& each : decoding) each.decoded.wait();
+    for (const Decoding& each : decoding) {
+        each.decoded.wait();
+        bytesAhead -= each.picture.bytes;
+    }
     decoding.clear();
     preparing.clear();
     for (auto& [name, record] : records) {
@@ -302,7 +309,7 @@ void SpriteLibrary::GiveWay() {
 }
 
 void SpriteLibrary::Release(SpriteRecord::Rendering& rendering) {
-    rendering.ahead = false;
+    bytesAhead -= std::exchange(rendering.ahead, 0);
     for (Platform::TextureId* texture : {&rendering.colour, &rendering.grey}) {
         if (!*texture) continue;
         graphics.DestroyTexture(std::exchange(*texture, 0));

@@ -87,7 +87,9 @@ private:
     /// The pictures to make ahead of need, and those being decoded.
     std::vector<Wanted> preparing;
     std::vector<Decoding> decoding;
-    /// Of the textures made, for what is shown and ahead of need.
+    /// Of the textures made ahead of need and not drawn since, and of the pictures being decoded ahead.
+    size_t bytesAhead = 0;
+    /// Of all the textures made, for what is shown and ahead of need.
     size_t bytesHeld = 0;
 };
 
