@@ -25,7 +25,7 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 SOURCES = Path(__file__).resolve().parent
-DENSITIES = (0.5, 1, 2)
+DENSITIES = (0.5, 0.75, 1, 2)
 # A band decodes in a few milliseconds.
 BAND_TEXELS = 512 * 1024
 

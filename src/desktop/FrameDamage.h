@@ -35,7 +35,9 @@ public:
     /// Which blocks of a texture have held a texel that is not clear. A clear texel adds nothing to what is under
     /// it, so a triangle that appears, goes or changes its colour changes only the pixels over the other blocks.
     struct Coverage {
-        static constexpr int Block = 16;
+        /// About ten pixels of the window at its usual size, where pictures are drawn at three quarters of their
+        /// texels' size or a little under: finer blocks damage less, but cost more to look through each frame.
+        static constexpr int Block = 12;
         int width = 0, height = 0;
         std::vector<bool> filled;
         /// Blocks all of whose texels are opaque: what is drawn under them does not show. A block written to since

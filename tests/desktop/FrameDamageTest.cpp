@@ -62,19 +62,21 @@ TEST(FrameDamage, AChangeOfColourDamagesOnlyWhereItsTextureIsNotClear) {
     const DrawList one = Squares({{0, 0}, {40, 40}});
     DrawList dimmed = one;
     for (size_t vertex = 0; vertex < 6; ++vertex) dimmed.vertices[vertex].color = {128, 128, 128, 128};
-    // The square shows texels 0 to 32 of 64 across, blocks of 16 each way.
+    // The square shows the first half of a texture four blocks across, two blocks each way.
+    constexpr int block = FrameDamage::Coverage::Block, side = 4 * block;
     const auto coverage = [](std::vector<std::pair<int, int>> lit) {
-        Platform::Picture picture{64, 64, std::vector<Platform::Pixel>(64 * 64, Platform::Pixel{0, 0, 0, 0})};
-        for (const auto& [x, y] : lit) picture.pixels[static_cast<size_t>(y) * 64 + x] = {9, 9, 9, 9};
+        Platform::Picture picture{side, side, std::vector<Platform::Pixel>(side * side, Platform::Pixel{0, 0, 0, 0})};
+        for (const auto& [x, y] : lit) picture.pixels[static_cast<size_t>(y) * side + x] = {9, 9, 9, 9};
         return FrameDamage::Coverages{{7, FrameDamage::Coverage::Of(picture)}};
     };
     const PixelRect square{0, 0, 11, 11};
     EXPECT_THAT(FrameDamage::Between(one, dimmed, {}), ElementsAreArray({square}));
     EXPECT_THAT(FrameDamage::Between(one, dimmed, {}, coverage({})), ElementsAreArray(std::vector<PixelRect>{}));
-    EXPECT_THAT(FrameDamage::Between(one, dimmed, {}, coverage({{60, 60}})),
+    EXPECT_THAT(FrameDamage::Between(one, dimmed, {}, coverage({{side - 4, side - 4}})),
                 ElementsAreArray(std::vector<PixelRect>{}));
-    // A lit texel in the lower right block: that quarter of the square, a texel and a pixel wider.
-    EXPECT_THAT(FrameDamage::Between(one, dimmed, {}, coverage({{20, 20}})), ElementsAreArray({PixelRect{3, 3, 8, 8}}));
+    // A lit texel in the lower right block shown: that quarter of the square, a texel and a pixel wider.
+    EXPECT_THAT(FrameDamage::Between(one, dimmed, {}, coverage({{block + 4, block + 4}})),
+                ElementsAreArray({PixelRect{3, 3, 8, 8}}));
 }
 
 TEST(FrameDamage, WhatChangesUnderAnOpaquePictureDrawnOverItIsNoDamage) {
