@@ -27,7 +27,7 @@ from xml.etree import ElementTree
 SOURCES = Path(__file__).resolve().parent
 DENSITIES = (0.5, 0.75, 1, 2)
 # A band decodes in a few milliseconds.
-BAND_TEXELS = 512 * 1024
+BAND_TEXELS = 256 * 1024
 
 
 def bands_of(width, height):

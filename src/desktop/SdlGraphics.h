@@ -41,6 +41,8 @@ public:
 
     /// The window that it draws to, once it is open.
     SdlWindow& Window();
+    /// Starts drawing now, with no screen, rather than at the first texture or frame.
+    void Open() { Renderer(); }
 
     /// The picture last given to the window, as it keeps it between frames.
     std::optional<Platform::Picture> ReadShown();

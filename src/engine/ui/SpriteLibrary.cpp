@@ -19,8 +19,9 @@ namespace {
 /// A picture enlarged by this much still looks sharp, and spares loading one four times the size.
 constexpr float ToleratedEnlargement = 1.1f;
 
-/// Enough to decode a screen's pictures in a few milliseconds, few enough to leave the machine to others.
-constexpr size_t MostDecodingThreads = 4;
+/// A new scene's pictures are decoded in its first frame, which waits for them: as many threads as a machine of
+/// eight cores has, fewer on a smaller one, each taking a band of a quarter of a million texels at a time.
+constexpr size_t MostDecodingThreads = 8;
 /// Pictures decoded ahead of need at once, away from the frames: one, as it is megabytes, and held twice, until it is
 /// a texture.
 constexpr size_t MostPreparedAtOnce = 1;
@@ -30,7 +31,7 @@ constexpr size_t MostTexelsPreparedAFrame = 512 * 512;
 /// shows and what is made ahead: the lobby, with little art of its own, readies as much of its screens as the first
 /// allows, and a table, with much, as much as the second leaves, while the peak of memory stays what a scene change
 /// and the house advertisement make.
-constexpr size_t MostBytesAhead = 16 << 20, MostBytesHeld = 38 << 20;
+constexpr size_t MostBytesAhead = 21 << 20, MostBytesHeld = 38 << 20;
 /// A frame that loads this much on the spot, as a new scene or a large picture does, first lets go of the art made
 /// ahead of need, so that the two are never held at once.
 constexpr size_t LargeLoad = 1 << 20;

@@ -238,7 +238,7 @@ TEST_F(Marketing, OnlyAReadablePictureBecomesAnAvatar) {
     EXPECT_EQ(Game::SaveSystem::Instance->ListOfAvatarImages.size(), avatars);
     EXPECT_TRUE(log.Contains("is not a picture") && log.Contains("is not a file"));
 
-    pick({resources / "art/splash/backdrop@0.5x.png"});
+    pick({resources / "art/demo/backdrop@1x.png"});
     ASSERT_EQ(Game::SaveSystem::Instance->ListOfAvatarImages.size(), avatars + 1);
     const Engine::Sprite added = Game::SaveSystem::Instance->ListOfAvatarImages.back();
     EXPECT_EQ(added.Size().x, added.Size().y) << "square";
