@@ -18,6 +18,8 @@ using Platform::Pixel;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_RGBA32;
+/// The texels a clear texture is written with at once.
+constexpr int ClearBandTexels = 16 * 1024;
 static_assert(sizeof(Pixel) == sizeof(SDL_Color));
 
 SDL_BlendMode Premultiplied() {
@@ -203,7 +205,18 @@ SDL_Texture* SdlGraphics::MakeTexture(const Platform::Picture& picture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, AsMode(blend));
-    SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), Pitch(picture.width));
+    if (!picture.pixels.empty()) {
+        SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), Pitch(picture.width));
+        return texture;
+    }
+    // A clear texture is written a band at a time from a few clear rows, rather than from a clear picture of
+    // megabytes, whose every page would be touched once for nothing.
+    const int rows = std::clamp(ClearBandTexels / std::max(picture.width, 1), 1, std::max(picture.height, 1));
+    const std::vector<Platform::Pixel> clear(static_cast<size_t>(picture.width) * rows);
+    for (int top = 0; top < picture.height; top += rows) {
+        const SDL_Rect band{0, top, picture.width, std::min(rows, picture.height - top)};
+        SDL_UpdateTexture(texture, &band, clear.data(), Pitch(picture.width));
+    }
     return texture;
 }
 
@@ -225,6 +238,7 @@ void SdlGraphics::UpdateTexture(Platform::TextureId texture, int x, int y, const
     if (const auto kept = waiting.find(texture); kept != waiting.end()) {
         Platform::Picture& picture = kept->second;
         if (x < 0 || y < 0 || x + part.width > picture.width || y + part.height > picture.height) return;
+        if (picture.pixels.empty()) picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
         for (int row = 0; row < part.height; ++row) {
             std::ranges::copy_n(part.pixels.begin() + static_cast<ptrdiff_t>(row) * part.width, part.width,
                                 picture.pixels.begin() + static_cast<ptrdiff_t>(y + row) * picture.width + x);

@@ -61,6 +61,7 @@ public:
     /// not fit there. Threads may decode into different rows of one picture at once.
     virtual bool ReadPictureInto(const std::filesystem::path& file, Picture& picture, int top) = 0;
 
+    /// A picture with no pixels makes a clear texture of its size, to be written by UpdateTexture.
     virtual TextureId CreateTexture(const Picture& picture) = 0;
     virtual void UpdateTexture(TextureId texture, int x, int y, const Picture& part) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "support/LobbyTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -153,6 +155,43 @@ TEST(SdlGraphicsTest, TheWindowsOwnPixelsHoldTheFrameAsDrawnWhole) {
         ASSERT_TRUE(shown && drawn);
         ASSERT_EQ(shown->pixels.size(), drawn->pixels.size());
         EXPECT_TRUE(shown->pixels == drawn->pixels);
+    }
+}
+
+TEST(SdlGraphicsTest, APictureOfNoPixelsMakesAClearTextureThatTakesWhatIsWrittenToIt) {
+    // Wider than a band of clear rows, so that it is cleared a band at a time; made as the window opens, it waits
+    // in memory, and what is written to it too, until the window is open.
+    constexpr int width = 300, height = 120;
+    const Platform::Picture red{3, 2, std::vector<Platform::Pixel>(6, {255, 0, 0, 255})};
+    const Platform::Vertex a{0, 0, {255, 255, 255, 255}, 0, 0}, b{width, 0, a.color, 1, 0},
+        c{width, height, a.color, 1, 1}, d{0, height, a.color, 0, 1};
+    for (const bool openLater : {false, true}) {
+        SCOPED_TRACE(openLater ? "made while the window opens" : "made once drawing");
+        std::promise<void> go;
+        std::shared_future<void> opened = go.get_future().share();
+        std::unique_ptr<Desktop::SdlGraphics> graphics =
+            openLater ? std::make_unique<Desktop::SdlGraphics>([opened] {
+                opened.wait();
+                return std::make_unique<Desktop::SdlWindow>(Desktop::SdlWindow::Kind::Offscreen,
+                                                            Desktop::SdlWindow::Size{width, height});
+            })
+                      : std::make_unique<Desktop::SdlGraphics>();
+        const Platform::TextureId clear = graphics->CreateTexture({width, height, {}});
+        graphics->UpdateTexture(clear, width - 10, height - 5, red);
+        go.set_value();
+
+        const Platform::DrawList frame{.width = width, .height = height, .background = {0, 0, 200, 255},
+                                       .vertices = {a, b, c, a, c, d}, .batches = {{clear, {0, 0, width, height}, 6}}};
+        const std::optional<Platform::Picture> drawn = graphics->ReadWhole(frame);
+        ASSERT_TRUE(drawn);
+        ASSERT_EQ(drawn->pixels.size(), static_cast<size_t>(width * height));
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool written = x >= width - 10 && x < width - 7 && y >= height - 5 && y < height - 3;
+                const Platform::Pixel expected = written ? Platform::Pixel{255, 0, 0, 255} : frame.background;
+                ASSERT_EQ(drawn->pixels[static_cast<size_t>(y * width + x)], expected) << x << ", " << y;
+            }
+        }
     }
 }
 

@@ -21,6 +21,7 @@ public:
     }
     void UpdateTexture(Platform::TextureId texture, int x, int y, const Platform::Picture& part) override {
         Platform::Picture& picture = made.at(texture);
+        if (picture.pixels.empty()) picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
         for (int row = 0; row < part.height; ++row) {
             for (int column = 0; column < part.width; ++column) {
                 picture.pixels.at(static_cast<size_t>(y + row) * picture.width + x + column) =

@@ -126,8 +126,7 @@ Glyphs::Glyph Glyphs::Pack(const Platform::GlyphPicture& rendered, int sizePixel
         penY += std::exchange(rowHeight, 0);
     }
     if (pages.empty() || penY + height > PageSize) {
-        pages.push_back(
-            graphics.CreateTexture({PageSize, PageSize, std::vector<Platform::Pixel>(PageSize * PageSize)}));
+        pages.push_back(graphics.CreateTexture({PageSize, PageSize, {}}));
         penX = penY = rowHeight = 0;
     }
     graphics.UpdateTexture(pages.back(), penX + Margin, penY + Margin, rendered.picture);
