@@ -169,19 +169,22 @@ TEST(SdlGraphicsTest, APictureOfNoPixelsMakesAClearTextureThatTakesWhatIsWritten
         SCOPED_TRACE(openLater ? "made while the window opens" : "made once drawing");
         std::promise<void> go;
         std::shared_future<void> opened = go.get_future().share();
-        std::unique_ptr<Desktop::SdlGraphics> graphics =
-            openLater ? std::make_unique<Desktop::SdlGraphics>([opened] {
-                opened.wait();
-                return std::make_unique<Desktop::SdlWindow>(Desktop::SdlWindow::Kind::Offscreen,
-                                                            Desktop::SdlWindow::Size{width, height});
-            })
-                      : std::make_unique<Desktop::SdlGraphics>();
+        const auto open = [opened] {
+            opened.wait();
+            return std::make_unique<Desktop::SdlWindow>(Desktop::SdlWindow::Kind::Offscreen,
+                                                        Desktop::SdlWindow::Size{width, height});
+        };
+        const std::unique_ptr<Desktop::SdlGraphics> graphics =
+            openLater ? std::make_unique<Desktop::SdlGraphics>(open) : std::make_unique<Desktop::SdlGraphics>();
         const Platform::TextureId clear = graphics->CreateTexture({width, height, {}});
         graphics->UpdateTexture(clear, width - 10, height - 5, red);
         go.set_value();
 
-        const Platform::DrawList frame{.width = width, .height = height, .background = {0, 0, 200, 255},
-                                       .vertices = {a, b, c, a, c, d}, .batches = {{clear, {0, 0, width, height}, 6}}};
+        const Platform::DrawList frame{.width = width,
+                                       .height = height,
+                                       .background = {0, 0, 200, 255},
+                                       .vertices = {a, b, c, a, c, d},
+                                       .batches = {{clear, {0, 0, width, height}, 6}}};
         const std::optional<Platform::Picture> drawn = graphics->ReadWhole(frame);
         ASSERT_TRUE(drawn);
         ASSERT_EQ(drawn->pixels.size(), static_cast<size_t>(width * height));
