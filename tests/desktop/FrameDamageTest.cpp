@@ -113,9 +113,9 @@ TEST(FrameDamage, APicturesBlocksAreFilledWhereAnyTexelIsNotClearAndOpaqueWhereA
         int x, y;
     };
     const std::vector<Case> cases{
-        {"a texel of colour alone", {0, 0, 9, 0}, 17, 3},
-        {"a texel of alpha alone", {0, 0, 0, 1}, 36, 20},
-        {"an opaque texel", {1, 2, 3, 255}, 0, 16},
+        {"a texel of colour alone", {0, 0, 9, 0}, block + 1, 3},
+        {"a texel of alpha alone", {0, 0, 0, 1}, 2 * block + 4, block + 4},
+        {"an opaque texel", {1, 2, 3, 255}, 0, block},
     };
     const int width = 2 * block + 5, height = block + 6, columns = 3;
     for (const Case& test : cases) {
